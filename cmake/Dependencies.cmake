@@ -1,0 +1,13 @@
+# The Debian packages of tools/packages.txt, found once for every target.
+find_package(PkgConfig REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET libunibreak libutf8proc)
+pkg_check_modules(BAKE REQUIRED IMPORTED_TARGET librsvg-2.0 cairo pugixml libwebp)

@@ -1,0 +1,12 @@
+#include <cstdio>
+
+#include "Commands.h"
+
+namespace bake {
+
+int BakeTexts(std::span<const std::string>) {
+  std::fprintf(stderr, "bake: this kind of source is not baked yet\n");
+  return 1;
+}
+
+}  // namespace bake
