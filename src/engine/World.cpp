@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <spdlog/spdlog.h>
 
+#include "engine/Label.h"
 #include "engine/PointerRouter.h"
+#include "engine/Skeleton.h"
 #include "engine/SceneWalk.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ World::World(WorldSetup setup)
       keptRoot_(std::make_unique<Object>(*this, "Kept")) {
   if (!setup_.text) setup_.text = std::make_shared<EstimatedTextEngine>();
   if (!setup_.sound) setup_.sound = std::make_shared<SilentSoundDevice>();
+  RegisterComponent("Label", [] { return std::make_unique<Label>(); });
+  RegisterComponent("Skeleton", [] { return std::make_unique<Skeleton>(); });
 }
 
 World::~World() {
@@ -92,8 +96,17 @@ Object* World::Build(const SceneData& data, Object& parent) {
                       name);
         continue;
       }
+      Component* made = component.get();
       o.componentNames_.push_back(name);
       o.AddComponent(std::move(component));
+      // The engine's own components take their data from the scene file; a label looks its key up when created.
+      if (auto* label = dynamic_cast<Label*>(made); label && d.label) {
+        label->style = d.label->style;
+        label->box = d.label->box;
+        label->SetKeyOnCreate(d.label->key);
+      }
+      if (auto* skeleton = dynamic_cast<Skeleton*>(made); skeleton && !d.skeleton.is_null())
+        skeleton->Configure(d.skeleton);
     }
   }
   return first;
