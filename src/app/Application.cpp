@@ -19,6 +19,8 @@ Application::~Application() {
   game_.reset();
 }
 
-void Application::Frame(double seconds, std::span<const engine::InputEvent> input) { world_->Frame(seconds, input); }
+void Application::Frame(double seconds, std::span<const engine::InputEvent> input) {
+  world_->Frame(seconds, input);
+}
 
 }  // namespace app

@@ -19,8 +19,8 @@
 namespace app {
 
 struct Options {
-  std::filesystem::path content;        // the baked content
-  std::shared_ptr<game::Store> store;   // the saved game
+  std::filesystem::path content;       // the baked content
+  std::shared_ptr<game::Store> store;  // the saved game
   uint64_t seed = 1;
   std::shared_ptr<engine::TextEngine> text;
   std::shared_ptr<engine::SoundDevice> sound;

@@ -2,6 +2,8 @@
 
 namespace app {
 
-void RegisterAll(engine::World& world) { (void)world; }
+void RegisterAll(engine::World& world) {
+  (void)world;
+}
 
 }  // namespace app

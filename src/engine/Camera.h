@@ -6,8 +6,8 @@
 namespace engine {
 
 struct Camera {
-  Vec2 position;             // canvas units
-  float halfHeight = 600;    // canvas units shown above and below the centre
+  Vec2 position;           // canvas units
+  float halfHeight = 600;  // canvas units shown above and below the centre
   Affine Transform() const {
     const float zoom = 600.0f / halfHeight;
     return Affine::Make({-position.x * zoom, -position.y * zoom}, 0, {zoom, zoom});

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-World& Component::GetWorld() const { return object_->GetWorld(); }
+World& Component::GetWorld() const {
+  return object_->GetWorld();
+}
 
 bool Component::CallHandler(std::string_view name, const HandlerArg& arg) {
   const HandlerTable* table = Handlers();
@@ -17,15 +19,25 @@ bool Component::CallHandler(std::string_view name, const HandlerArg& arg) {
   return true;
 }
 
-RoutineHandle Component::Start(Routine routine) { return GetWorld().StartRoutine(*this, std::move(routine)); }
+RoutineHandle Component::Start(Routine routine) {
+  return GetWorld().StartRoutine(*this, std::move(routine));
+}
 
-void Component::Stop(RoutineHandle& routine) { routine.Stop(); }
+void Component::Stop(RoutineHandle& routine) {
+  routine.Stop();
+}
 
-void Component::Invoke(std::string_view handler, float seconds) { GetWorld().Invoke(*this, std::string(handler), seconds); }
+void Component::Invoke(std::string_view handler, float seconds) {
+  GetWorld().Invoke(*this, std::string(handler), seconds);
+}
 
-void Component::CancelInvoke(std::string_view handler) { GetWorld().CancelInvoke(*this, handler); }
+void Component::CancelInvoke(std::string_view handler) {
+  GetWorld().CancelInvoke(*this, handler);
+}
 
-bool Component::IsInvoking(std::string_view handler) const { return GetWorld().IsInvoking(*this, handler); }
+bool Component::IsInvoking(std::string_view handler) const {
+  return GetWorld().IsInvoking(*this, handler);
+}
 
 void Component::Guarded(const char* what, const std::function<void()>& f) {
   try {

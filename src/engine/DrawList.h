@@ -12,19 +12,19 @@
 namespace engine {
 
 struct PictureDraw {
-  std::string file;   // relative to the content folder, e.g. "pictures/ConstructionSite/Keys-0.webp"
-  Box box;            // where the picture lies before the transform, in canvas units
-  Affine transform;   // to canvas space
-  Color tint;         // multiplied with the picture; tint.a times alpha is the opacity
+  std::string file;  // relative to the content folder, e.g. "pictures/ConstructionSite/Keys-0.webp"
+  Box box;           // where the picture lies before the transform, in canvas units
+  Affine transform;  // to canvas space
+  Color tint;        // multiplied with the picture; tint.a times alpha is the opacity
   float alpha = 1;
   friend bool operator==(const PictureDraw&, const PictureDraw&) = default;
 };
 
 struct TextDraw {
-  std::string text;   // UTF-8, already looked up and formatted
+  std::string text;  // UTF-8, already looked up and formatted
   TextStyle style;
-  Box box;            // the label's box before the transform
-  float size = 0;     // the size actually used, after shrinking to fit
+  Box box;         // the label's box before the transform
+  float size = 0;  // the size actually used, after shrinking to fit
   Affine transform;
   float alpha = 1;
   friend bool operator==(const TextDraw&, const TextDraw&) = default;

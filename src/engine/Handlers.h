@@ -67,24 +67,27 @@ HandlerTable::Call Bind(R (C::*method)(const std::string&)) {
 // Defines the handler table of a component class, each handler's name written once:
 //   LOOSE_ENDS_HANDLERS(ConstructionManager, game::BaseManager, PickUpKeys, PickUpDeadBody, ClickToolbox)
 // The class declares `const engine::HandlerTable* Handlers() const override;`. The base's handlers are inherited.
-#define LOOSE_ENDS_HANDLERS(Class, Base, ...)                                     \
-  const ::engine::HandlerTable* Class::Handlers() const {                         \
-    using Self = Class;                                                           \
-    static const ::engine::HandlerTable table = [this] {                          \
-      ::engine::HandlerTable t;                                                   \
-      LOOSE_ENDS_FOR_EACH(LOOSE_ENDS_ADD_HANDLER, __VA_ARGS__)                    \
+#define LOOSE_ENDS_HANDLERS(Class, Base, ...)                                          \
+  const ::engine::HandlerTable* Class::Handlers() const {                              \
+    using Self = Class;                                                                \
+    static const ::engine::HandlerTable table = [this] {                               \
+      ::engine::HandlerTable t;                                                        \
+      LOOSE_ENDS_FOR_EACH(LOOSE_ENDS_ADD_HANDLER, __VA_ARGS__)                         \
       if (const ::engine::HandlerTable* base = this->Base::Handlers()) t.Merge(*base); \
-      return t;                                                                   \
-    }();                                                                          \
-    return &table;                                                                \
+      return t;                                                                        \
+    }();                                                                               \
+    return &table;                                                                     \
   }
 
 #define LOOSE_ENDS_ADD_HANDLER(Method) t.Add(#Method, ::engine::detail::Bind(&Self::Method));
 
 #define LOOSE_ENDS_PARENS ()
-#define LOOSE_ENDS_EXPAND(...) LOOSE_ENDS_EXPAND3(LOOSE_ENDS_EXPAND3(LOOSE_ENDS_EXPAND3(LOOSE_ENDS_EXPAND3(__VA_ARGS__))))
-#define LOOSE_ENDS_EXPAND3(...) LOOSE_ENDS_EXPAND2(LOOSE_ENDS_EXPAND2(LOOSE_ENDS_EXPAND2(LOOSE_ENDS_EXPAND2(__VA_ARGS__))))
-#define LOOSE_ENDS_EXPAND2(...) LOOSE_ENDS_EXPAND1(LOOSE_ENDS_EXPAND1(LOOSE_ENDS_EXPAND1(LOOSE_ENDS_EXPAND1(__VA_ARGS__))))
+#define LOOSE_ENDS_EXPAND(...) \
+  LOOSE_ENDS_EXPAND3(LOOSE_ENDS_EXPAND3(LOOSE_ENDS_EXPAND3(LOOSE_ENDS_EXPAND3(__VA_ARGS__))))
+#define LOOSE_ENDS_EXPAND3(...) \
+  LOOSE_ENDS_EXPAND2(LOOSE_ENDS_EXPAND2(LOOSE_ENDS_EXPAND2(LOOSE_ENDS_EXPAND2(__VA_ARGS__))))
+#define LOOSE_ENDS_EXPAND2(...) \
+  LOOSE_ENDS_EXPAND1(LOOSE_ENDS_EXPAND1(LOOSE_ENDS_EXPAND1(LOOSE_ENDS_EXPAND1(__VA_ARGS__))))
 #define LOOSE_ENDS_EXPAND1(...) __VA_ARGS__
 #define LOOSE_ENDS_FOR_EACH(macro, ...) __VA_OPT__(LOOSE_ENDS_EXPAND(LOOSE_ENDS_FOR_EACH_STEP(macro, __VA_ARGS__)))
 #define LOOSE_ENDS_FOR_EACH_STEP(macro, first, ...) \

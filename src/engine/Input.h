@@ -12,13 +12,64 @@ namespace engine {
 // The keys the game reads. Main-row and keypad digits differ.
 enum class Key : uint8_t {
   Unknown,
-  Escape, Enter, Backspace, Space, Tab, Up, Down, Left, Right,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-  Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+  Escape,
+  Enter,
+  Backspace,
+  Space,
+  Tab,
+  Up,
+  Down,
+  Left,
+  Right,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Digit0,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
+  Keypad0,
+  Keypad1,
+  Keypad2,
+  Keypad3,
+  Keypad4,
+  Keypad5,
+  Keypad6,
+  Keypad7,
+  Keypad8,
+  Keypad9,
 };
 
-std::string_view KeyName(Key key);   // "Escape", "H", "7", "Keypad7"
+std::string_view KeyName(Key key);  // "Escape", "H", "7", "Keypad7"
 Key KeyFromName(std::string_view name);
 
 enum class PointerButton : uint8_t { Left, Right, Middle };
@@ -54,6 +105,7 @@ struct SystemNotice {
   Notice notice = Notice::Quit;
 };
 
-using InputEvent = std::variant<PointerPress, PointerRelease, PointerMove, KeyPress, KeyRelease, TextTyped, SystemNotice>;
+using InputEvent =
+    std::variant<PointerPress, PointerRelease, PointerMove, KeyPress, KeyRelease, TextTyped, SystemNotice>;
 
 }  // namespace engine

@@ -29,8 +29,12 @@ std::string Prefix(const std::string& text, int n) {
 
 }  // namespace
 
-void Label::SetLookup(Lookup lookup) { LookupFunction() = std::move(lookup); }
-void Label::SetOverflowReport(std::function<void(const Label&)> report) { OverflowReport() = std::move(report); }
+void Label::SetLookup(Lookup lookup) {
+  LookupFunction() = std::move(lookup);
+}
+void Label::SetOverflowReport(std::function<void(const Label&)> report) {
+  OverflowReport() = std::move(report);
+}
 
 void Label::OnCreate() {
   if (!key_.empty()) SetKey(key_);

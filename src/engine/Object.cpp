@@ -21,7 +21,9 @@ Object::~Object() {
   components_.clear();
 }
 
-bool Object::HasTag(std::string_view tag) const { return std::ranges::find(tags_, tag) != tags_.end(); }
+bool Object::HasTag(std::string_view tag) const {
+  return std::ranges::find(tags_, tag) != tags_.end();
+}
 
 bool Object::Active() const {
   for (const Object* o = this; o; o = o->parent_)
@@ -56,7 +58,9 @@ void Object::RunCreate() {
   }
 }
 
-Object& Object::AddChild(std::string name) { return Adopt(std::make_unique<Object>(world_, std::move(name))); }
+Object& Object::AddChild(std::string name) {
+  return Adopt(std::make_unique<Object>(world_, std::move(name)));
+}
 
 Object& Object::Adopt(std::unique_ptr<Object> child, size_t index) {
   child->parent_ = this;
@@ -136,7 +140,9 @@ void Object::AddComponent(std::unique_ptr<Component> component) {
   world_.ComponentAdded(ref);
 }
 
-void Object::RemoveComponent(Component& component) { world_.RemoveComponentLater(component); }
+void Object::RemoveComponent(Component& component) {
+  world_.RemoveComponentLater(component);
+}
 
 Affine Object::WorldTransform() const {
   Affine m = LocalTransform();

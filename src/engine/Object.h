@@ -32,8 +32,8 @@ struct Call {
 // The attributes that a scene file gives an object, kept for its components to read.
 struct ObjectAttributes {
   std::vector<Call> click;
-  std::string key;                    // text key of a hotspot's name
-  std::vector<std::string> leadsTo;   // scenes an exit may lead to
+  std::string key;                   // text key of a hotspot's name
+  std::vector<std::string> leadsTo;  // scenes an exit may lead to
   std::vector<std::pair<std::string, std::string>> fields;
   int sourceLine = 0;
   std::string_view Field(std::string_view name) const;
@@ -117,8 +117,8 @@ class Object : public Lifetime {
   Color tint;
   float alpha = 1;
   float groupAlpha = 1;
-  std::optional<int> order;     // drawing layer of this object and its descendants; unset: the parent's
-  bool screenSpace = false;     // drawn without the camera (interface canvases)
+  std::optional<int> order;  // drawing layer of this object and its descendants; unset: the parent's
+  bool screenSpace = false;  // drawn without the camera (interface canvases)
   int Order() const;
   bool ScreenSpace() const;
 

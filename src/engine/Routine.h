@@ -16,14 +16,14 @@ class Routine {
 
   // What the innermost running routine waits for.
   struct Wait {
-    double seconds = 0;             // game seconds to wait, counted from the frame after the wait began
-    bool frame = false;             // one frame
-    std::function<bool()> until;    // a condition, tested once a frame
+    double seconds = 0;           // game seconds to wait, counted from the frame after the wait began
+    bool frame = false;           // one frame
+    std::function<bool()> until;  // a condition, tested once a frame
   };
 
   struct promise_type {
     Wait wait;
-    promise_type* parent = nullptr;   // the routine that awaits this one
+    promise_type* parent = nullptr;      // the routine that awaits this one
     promise_type** innermost = nullptr;  // the top routine's slot naming the routine that runs now
     promise_type* self_innermost = nullptr;
     bool failed = false;
@@ -81,7 +81,9 @@ class Routine {
     if (handle_) handle_.destroy();
     handle_ = {};
   }
-  promise_type& Innermost() const { return handle_.promise().self_innermost ? *handle_.promise().self_innermost : handle_.promise(); }
+  promise_type& Innermost() const {
+    return handle_.promise().self_innermost ? *handle_.promise().self_innermost : handle_.promise();
+  }
 
   Handle handle_;
   double waited_ = 0;

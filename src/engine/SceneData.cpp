@@ -11,7 +11,9 @@ namespace {
 
 using nlohmann::json;
 
-Box ReadBox(const json& j) { return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.at(3).get<float>()}; }
+Box ReadBox(const json& j) {
+  return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.at(3).get<float>()};
+}
 
 Font ReadFont(const std::string& name) {
   if (name == "heading") return Font::Heading;
@@ -114,7 +116,8 @@ SceneData SceneData::Parse(const json& j, const std::string& file) {
 
 SceneData SceneData::Load(const std::filesystem::path& file) {
   std::ifstream in(file);
-  if (!in) throw std::runtime_error(fmt::format("{}: cannot be read; run the build to bake the content", file.string()));
+  if (!in)
+    throw std::runtime_error(fmt::format("{}: cannot be read; run the build to bake the content", file.string()));
   json j;
   try {
     j = json::parse(in);

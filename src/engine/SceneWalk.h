@@ -13,11 +13,11 @@ class World;
 
 struct WalkEntry {
   const Object* object = nullptr;
-  Affine transform;   // object space to canvas space, camera included for world objects
+  Affine transform;  // object space to canvas space, camera included for world objects
   float groupAlpha = 1;
   int order = 0;
-  int sequence = 0;   // place in the file's order, interleaving pictures and children
-  int picture = -1;   // which of the object's pictures this entry draws; -1: the object itself
+  int sequence = 0;  // place in the file's order, interleaving pictures and children
+  int picture = -1;  // which of the object's pictures this entry draws; -1: the object itself
 };
 
 // Entries sorted back to front.

@@ -52,7 +52,8 @@ Object* Skeleton::Bone(const std::string& name) {
 void Skeleton::OnCreate() {
   for (const auto& [name, animation] : animations_)
     for (const auto& track : animation.tracks) Bone(track.bone);
-  if (!default_.empty() && current_.empty()) Play(default_, animations_.contains(default_) && animations_[default_].loop);
+  if (!default_.empty() && current_.empty())
+    Play(default_, animations_.contains(default_) && animations_[default_].loop);
 }
 
 void Skeleton::Play(const std::string& animation, bool loop) {
@@ -93,11 +94,16 @@ void Skeleton::Pose() {
     if (!bone) continue;
     const Rest& rest = rest_[track.bone];
     const float v = Sample(track.keys, time_);
-    if (track.property == "rotate") bone->rotation = rest.rotation + v;
-    else if (track.property == "x") bone->position.x = rest.x + v;
-    else if (track.property == "y") bone->position.y = rest.y + v;
-    else if (track.property == "scale") bone->scale = {rest.scale * v, rest.scale * v};
-    else if (track.property == "alpha") bone->alpha = rest.alpha * v * alpha_;
+    if (track.property == "rotate")
+      bone->rotation = rest.rotation + v;
+    else if (track.property == "x")
+      bone->position.x = rest.x + v;
+    else if (track.property == "y")
+      bone->position.y = rest.y + v;
+    else if (track.property == "scale")
+      bone->scale = {rest.scale * v, rest.scale * v};
+    else if (track.property == "alpha")
+      bone->alpha = rest.alpha * v * alpha_;
   }
 }
 

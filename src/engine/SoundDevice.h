@@ -19,6 +19,11 @@ class SoundDevice {
   virtual void Stop(VoiceId voice) = 0;
   // Called once a frame, for streaming and to free finished voices.
   virtual void Update() {}
+  // The clip's length in seconds, known without playing it; the game times one-shot sounds by it.
+  virtual float Length(const std::string& file) {
+    (void)file;
+    return 1;
+  }
 };
 
 class SilentSoundDevice final : public SoundDevice {

@@ -11,13 +11,20 @@ float Eased(Ease ease, float t) {
   constexpr float kHalfPi = 1.57079633f;
   t = std::clamp(t, 0.0f, 1.0f);
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1 - std::cos(t * kHalfPi);
-    case Ease::OutSine: return std::sin(t * kHalfPi);
-    case Ease::InOutSine: return -(std::cos(2 * kHalfPi * t) - 1) / 2;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
-    case Ease::Default: break;
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1 - std::cos(t * kHalfPi);
+    case Ease::OutSine:
+      return std::sin(t * kHalfPi);
+    case Ease::InOutSine:
+      return -(std::cos(2 * kHalfPi * t) - 1) / 2;
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return 1 - std::pow(1 - t, 3.0f);
+    case Ease::Default:
+      break;
   }
   return 1 - (1 - t) * (1 - t);  // out-quad
 }
@@ -28,7 +35,9 @@ Tween& Tween::SetOwner(const Lifetime* owner) {
   return *this;
 }
 
-bool Tween::OwnerGone() const { return hasOwner_ && !ownerHandle_; }
+bool Tween::OwnerGone() const {
+  return hasOwner_ && !ownerHandle_;
+}
 
 void Tween::Kill(bool complete) {
   if (finished_) return;
@@ -72,7 +81,9 @@ Sequence& Sequence::Append(std::unique_ptr<Tween> tween) {
   return Insert(lastStart_, std::move(tween));
 }
 
-Sequence& Sequence::Join(std::unique_ptr<Tween> tween) { return Insert(lastStart_, std::move(tween)); }
+Sequence& Sequence::Join(std::unique_ptr<Tween> tween) {
+  return Insert(lastStart_, std::move(tween));
+}
 
 Sequence& Sequence::Insert(float at, std::unique_ptr<Tween> tween) {
   duration_ = std::max(duration_, at + tween->delay_ + tween->Duration());
@@ -161,42 +172,72 @@ std::unique_ptr<Tween> Make(Object& o, std::function<T()> get, std::function<voi
 
 std::unique_ptr<Tween> AlphaTo(Object& o, float alpha, float seconds) {
   Handle<Object> h(o);
-  return Make<float>(o, [h] { return h ? h->alpha : 0.0f; }, [h](float v) { if (h) h->alpha = v; }, alpha, seconds);
+  return Make<float>(
+      o, [h] { return h ? h->alpha : 0.0f; },
+      [h](float v) {
+        if (h) h->alpha = v;
+      },
+      alpha, seconds);
 }
 
 std::unique_ptr<Tween> GroupAlphaTo(Object& o, float alpha, float seconds) {
   Handle<Object> h(o);
   return Make<float>(
-      o, [h] { return h ? h->groupAlpha : 0.0f; }, [h](float v) { if (h) h->groupAlpha = v; }, alpha, seconds);
+      o, [h] { return h ? h->groupAlpha : 0.0f; },
+      [h](float v) {
+        if (h) h->groupAlpha = v;
+      },
+      alpha, seconds);
 }
 
 std::unique_ptr<Tween> MoveTo(Object& o, Vec2 position, float seconds) {
   Handle<Object> h(o);
-  return Make<Vec2>(o, [h] { return h ? h->position : Vec2{}; }, [h](Vec2 v) { if (h) h->position = v; }, position,
-                    seconds);
+  return Make<Vec2>(
+      o, [h] { return h ? h->position : Vec2{}; },
+      [h](Vec2 v) {
+        if (h) h->position = v;
+      },
+      position, seconds);
 }
 
 std::unique_ptr<Tween> MoveWorldTo(Object& o, Vec2 position, float seconds) {
   Handle<Object> h(o);
   return Make<Vec2>(
-      o, [h] { return h ? h->WorldPosition() : Vec2{}; }, [h](Vec2 v) { if (h) h->SetWorldPosition(v); }, position,
-      seconds);
+      o, [h] { return h ? h->WorldPosition() : Vec2{}; },
+      [h](Vec2 v) {
+        if (h) h->SetWorldPosition(v);
+      },
+      position, seconds);
 }
 
 std::unique_ptr<Tween> ScaleTo(Object& o, Vec2 scale, float seconds) {
   Handle<Object> h(o);
-  return Make<Vec2>(o, [h] { return h ? h->scale : Vec2{}; }, [h](Vec2 v) { if (h) h->scale = v; }, scale, seconds);
+  return Make<Vec2>(
+      o, [h] { return h ? h->scale : Vec2{}; },
+      [h](Vec2 v) {
+        if (h) h->scale = v;
+      },
+      scale, seconds);
 }
 
 std::unique_ptr<Tween> RotateTo(Object& o, float degrees, float seconds) {
   Handle<Object> h(o);
   return Make<float>(
-      o, [h] { return h ? h->rotation : 0.0f; }, [h](float v) { if (h) h->rotation = v; }, degrees, seconds);
+      o, [h] { return h ? h->rotation : 0.0f; },
+      [h](float v) {
+        if (h) h->rotation = v;
+      },
+      degrees, seconds);
 }
 
 std::unique_ptr<Tween> TintTo(Object& o, Color color, float seconds) {
   Handle<Object> h(o);
-  return Make<Color>(o, [h] { return h ? h->tint : Color{}; }, [h](Color v) { if (h) h->tint = v; }, color, seconds);
+  return Make<Color>(
+      o, [h] { return h ? h->tint : Color{}; },
+      [h](Color v) {
+        if (h) h->tint = v;
+      },
+      color, seconds);
 }
 
 std::unique_ptr<Tween> FloatTo(const Lifetime* owner, std::function<float()> get, std::function<void(float)> set,

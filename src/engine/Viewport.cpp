@@ -21,6 +21,8 @@ Vec2 Viewport::ToCanvas(float px, float py) const {
   return {(px - left) / scale + visible.x0, visible.y1 - (py - top) / scale};
 }
 
-Vec2 Viewport::ToPixels(Vec2 c) const { return {left + (c.x - visible.x0) * scale, top + (visible.y1 - c.y) * scale}; }
+Vec2 Viewport::ToPixels(Vec2 c) const {
+  return {left + (c.x - visible.x0) * scale, top + (visible.y1 - c.y) * scale};
+}
 
 }  // namespace engine

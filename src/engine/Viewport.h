@@ -12,10 +12,10 @@ struct Viewport {
   static constexpr float kMinWidth = 2133;
   static constexpr float kMaxWidth = 2200;
 
-  float scale = 1;   // pixels per canvas unit
-  Box visible;       // the canvas area shown, in canvas units
-  float left = 0;    // pixel position of the visible area's left edge
-  float top = 0;     // pixel position of its top edge
+  float scale = 1;  // pixels per canvas unit
+  Box visible;      // the canvas area shown, in canvas units
+  float left = 0;   // pixel position of the visible area's left edge
+  float top = 0;    // pixel position of its top edge
 
   static Viewport For(PixelSize window);
   Vec2 ToCanvas(float px, float py) const;

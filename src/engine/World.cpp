@@ -1,12 +1,12 @@
 #include "engine/World.h"
 
-#include <algorithm>
 #include <spdlog/spdlog.h>
+#include <algorithm>
 
 #include "engine/Label.h"
 #include "engine/PointerRouter.h"
-#include "engine/Skeleton.h"
 #include "engine/SceneWalk.h"
+#include "engine/Skeleton.h"
 
 namespace engine {
 
@@ -45,7 +45,9 @@ std::unique_ptr<Component> World::MakeComponent(std::string_view name) const {
   return it->second();
 }
 
-void World::RegisterScene(std::string scene, SceneScript script) { scripts_[std::move(scene)] = std::move(script); }
+void World::RegisterScene(std::string scene, SceneScript script) {
+  scripts_[std::move(scene)] = std::move(script);
+}
 
 void World::LoadScene(std::string scene) {
   pendingLoad_.reset();
@@ -60,7 +62,9 @@ std::shared_ptr<SceneLoad> World::LoadSceneAsync(std::string scene) {
   return pendingLoad_;
 }
 
-bool World::SceneExists(std::string_view scene) const { return library_->SceneExists(scene); }
+bool World::SceneExists(std::string_view scene) const {
+  return library_->SceneExists(scene);
+}
 
 Object* World::Build(const SceneData& data, Object& parent) {
   std::vector<Object*> made;
@@ -239,11 +243,17 @@ bool World::Dispatch(const Call& call, Object* from) {
   return target->CallHandler(method, call.arg);
 }
 
-void World::ScheduleDestroy(Object& object) { toDestroy_.emplace_back(object); }
+void World::ScheduleDestroy(Object& object) {
+  toDestroy_.emplace_back(object);
+}
 
-void World::ComponentAdded(Component& component) { unstarted_.emplace_back(component); }
+void World::ComponentAdded(Component& component) {
+  unstarted_.emplace_back(component);
+}
 
-void World::RemoveComponentLater(Component& component) { componentsToRemove_.emplace_back(component); }
+void World::RemoveComponentLater(Component& component) {
+  componentsToRemove_.emplace_back(component);
+}
 
 void World::ForEachComponent(const std::function<void(Component&)>& f) {
   std::function<void(Object&)> visit = [&](Object& o) {

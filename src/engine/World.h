@@ -34,7 +34,7 @@ class SceneLibrary;
 struct WorldSetup {
   std::filesystem::path content;  // the baked content folder
   uint64_t seed = 1;
-  std::shared_ptr<TextEngine> text;   // the estimate when empty
+  std::shared_ptr<TextEngine> text;    // the estimate when empty
   std::shared_ptr<SoundDevice> sound;  // silence when empty
 };
 

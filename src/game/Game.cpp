@@ -13,14 +13,18 @@ Game::Game(Setup setup) : world_(setup.world), store_(std::move(setup.store)), m
   current = this;
 }
 
-Game::~Game() { current = nullptr; }
+Game::~Game() {
+  current = nullptr;
+}
 
 Game& Game::Current() {
   if (!current) throw std::logic_error("no game is running");
   return *current;
 }
 
-bool Game::Exists() { return current != nullptr; }
+bool Game::Exists() {
+  return current != nullptr;
+}
 
 const Mission* Game::FindMission(std::string_view name) const {
   for (const Mission* m : missions_)

@@ -10,7 +10,9 @@ namespace game {
 
 namespace {
 
-Store& S() { return Game::Current().GetStore(); }
+Store& S() {
+  return Game::Current().GetStore();
+}
 
 bool AsBool(const Json& v) {
   if (v.is_boolean()) return v.get<bool>();
@@ -41,9 +43,13 @@ float AsFloat(const Json& v) {
   return 0;
 }
 
-std::string AsString(const Json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+std::string AsString(const Json& v) {
+  return v.is_string() ? v.get<std::string>() : v.dump();
+}
 
-std::string Current() { return Tools::GetCurrentMission(); }
+std::string Current() {
+  return Tools::GetCurrentMission();
+}
 
 Json State(std::string_view mission) {
   const auto entry = S().Get(mission);
@@ -99,7 +105,9 @@ std::vector<std::string> Keys(std::string_view mission, std::string_view map) {
   return keys;
 }
 
-int Percentage(float points, float total) { return static_cast<int>(points * 100.0f / total); }
+int Percentage(float points, float total) {
+  return static_cast<int>(points * 100.0f / total);
+}
 
 }  // namespace
 
@@ -139,16 +147,28 @@ void Tools::DeletePrefsGlobalKey(std::string_view key) {
   S().Delete(key);
   S().Save();
 }
-bool Tools::ExistsPrefKey(std::string_view key) { return S().Get(key).has_value(); }
-std::string Tools::GetCurrentMission() { return GetPrefGlobalString(PREFS_CURRENT_MISSION, DEFAULT_MISSION); }
+bool Tools::ExistsPrefKey(std::string_view key) {
+  return S().Get(key).has_value();
+}
+std::string Tools::GetCurrentMission() {
+  return GetPrefGlobalString(PREFS_CURRENT_MISSION, DEFAULT_MISSION);
+}
 
-bool Tools::GetPrefBool(std::string_view key, bool def) { return GetPrefBool(Current(), key, def); }
-int Tools::GetPrefInt(std::string_view key, int def) { return GetPrefInt(Current(), key, def); }
+bool Tools::GetPrefBool(std::string_view key, bool def) {
+  return GetPrefBool(Current(), key, def);
+}
+int Tools::GetPrefInt(std::string_view key, int def) {
+  return GetPrefInt(Current(), key, def);
+}
 std::string Tools::GetPrefString(std::string_view key, std::string_view def) {
   return GetPrefString(Current(), key, def);
 }
-std::vector<std::string> Tools::GetPrefStringArray(std::string_view key) { return GetPrefStringArray(Current(), key); }
-std::vector<int> Tools::GetPrefIntArray(std::string_view key) { return GetPrefIntArray(key, {}); }
+std::vector<std::string> Tools::GetPrefStringArray(std::string_view key) {
+  return GetPrefStringArray(Current(), key);
+}
+std::vector<int> Tools::GetPrefIntArray(std::string_view key) {
+  return GetPrefIntArray(key, {});
+}
 std::vector<int> Tools::GetPrefIntArray(std::string_view key, const std::vector<int>& def) {
   const Json state = State(Current());
   const Json* v = Member(state, key);
@@ -157,17 +177,27 @@ std::vector<int> Tools::GetPrefIntArray(std::string_view key, const std::vector<
   for (const auto& e : *v) out.push_back(AsInt(e));
   return out;
 }
-void Tools::SetPrefBool(std::string_view key, bool value) { SetPrefBool(Current(), key, value); }
-void Tools::SetPrefInt(std::string_view key, int value) { SetPrefInt(Current(), key, value); }
-void Tools::SetPrefString(std::string_view key, std::string_view value) { SetPrefString(Current(), key, value); }
+void Tools::SetPrefBool(std::string_view key, bool value) {
+  SetPrefBool(Current(), key, value);
+}
+void Tools::SetPrefInt(std::string_view key, int value) {
+  SetPrefInt(Current(), key, value);
+}
+void Tools::SetPrefString(std::string_view key, std::string_view value) {
+  SetPrefString(Current(), key, value);
+}
 void Tools::SetPrefStringArray(std::string_view key, const std::vector<std::string>& value) {
   WriteMember(Current(), key, value);
 }
 void Tools::SetPrefIntArray(std::string_view key, const std::vector<int>& value) {
   SetPrefIntArray(Current(), key, value);
 }
-void Tools::DeletePrefsKey(std::string_view key) { DeletePrefsKey(Current(), key); }
-bool Tools::ShowingFinishMission() { return GetPrefBool(PREFS_SHOWING_FINISH_MISSION, false); }
+void Tools::DeletePrefsKey(std::string_view key) {
+  DeletePrefsKey(Current(), key);
+}
+bool Tools::ShowingFinishMission() {
+  return GetPrefBool(PREFS_SHOWING_FINISH_MISSION, false);
+}
 
 bool Tools::GetPrefBool(std::string_view mission, std::string_view key, bool def) {
   const Json state = State(mission);
@@ -195,8 +225,12 @@ std::vector<std::string> Tools::GetPrefStringArray(std::string_view mission, std
     for (const auto& e : *v) out.push_back(AsString(e));
   return out;
 }
-void Tools::SetPrefBool(std::string_view mission, std::string_view key, bool value) { WriteMember(mission, key, value); }
-void Tools::SetPrefInt(std::string_view mission, std::string_view key, int value) { WriteMember(mission, key, value); }
+void Tools::SetPrefBool(std::string_view mission, std::string_view key, bool value) {
+  WriteMember(mission, key, value);
+}
+void Tools::SetPrefInt(std::string_view mission, std::string_view key, int value) {
+  WriteMember(mission, key, value);
+}
 void Tools::SetPrefString(std::string_view mission, std::string_view key, std::string_view value) {
   WriteMember(mission, key, std::string(value));
 }
@@ -214,7 +248,9 @@ void Tools::DeleteAllPrefs(std::string_view mission) {
   S().Delete(mission);
   S().Save();
 }
-Json Tools::GetMissionState(std::string_view mission) { return State(mission); }
+Json Tools::GetMissionState(std::string_view mission) {
+  return State(mission);
+}
 
 void Tools::AddProgressPref(std::string_view key, float weight) {
   const bool isNew = !ContainsProgressPref(key);
@@ -245,7 +281,9 @@ void Tools::AddOnceReturnProgressPref(std::string_view item) {
 void Tools::RemoveReturnProgressPref(std::string_view item) {
   RemoveNested(Current(), "ProgressExtra", "returned_item_" + std::string(item));
 }
-void Tools::RemoveProgressPref(std::string_view key) { RemoveNested(Current(), "Progress", key); }
+void Tools::RemoveProgressPref(std::string_view key) {
+  RemoveNested(Current(), "Progress", key);
+}
 float Tools::GetProgressPref(std::string_view key) {
   const Json state = State(Current());
   const Json* m = Member(state, "Progress");
@@ -258,9 +296,15 @@ float Tools::GetProgressExtraPref(std::string_view key) {
   const Json* v = m && m->is_object() ? Member(*m, key) : nullptr;
   return v ? AsFloat(*v) : 0;
 }
-float Tools::GetProgressCount(std::string_view mission) { return Sum(mission, "Progress"); }
-float Tools::GetProgressExtraCount(std::string_view mission) { return Sum(mission, "ProgressExtra"); }
-std::vector<std::string> Tools::GetProgressList(std::string_view mission) { return Keys(mission, "Progress"); }
+float Tools::GetProgressCount(std::string_view mission) {
+  return Sum(mission, "Progress");
+}
+float Tools::GetProgressExtraCount(std::string_view mission) {
+  return Sum(mission, "ProgressExtra");
+}
+std::vector<std::string> Tools::GetProgressList(std::string_view mission) {
+  return Keys(mission, "Progress");
+}
 std::vector<std::string> Tools::GetProgressExtraList(std::string_view mission) {
   return Keys(mission, "ProgressExtra");
 }
@@ -290,14 +334,20 @@ std::vector<std::string> Tools::GetAllMissions() {
   return out;
 }
 
-bool Tools::IsEmailLoggedIn() { return GetPrefGlobalBool(EmailLogin, false); }
+bool Tools::IsEmailLoggedIn() {
+  return GetPrefGlobalBool(EmailLogin, false);
+}
 void Tools::EmailSignOut() {
   DeletePrefsGlobalKey(EmailLogin);
   DeletePrefsGlobalKey(EmailConfirmed);
   DeletePrefsGlobalKey(EmailSent);
 }
-int Tools::GetCoins() { return GetPrefGlobalInt(COINS, DEF_COINS); }
-void Tools::AddCoins(int n) { SetPrefGlobalInt(COINS, GetCoins() + n); }
+int Tools::GetCoins() {
+  return GetPrefGlobalInt(COINS, DEF_COINS);
+}
+void Tools::AddCoins(int n) {
+  SetPrefGlobalInt(COINS, GetCoins() + n);
+}
 
 std::string MissionUtils::GetNextMission(std::string_view mission) {
   const auto missions = Game::Current().Missions();

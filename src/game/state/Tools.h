@@ -10,86 +10,93 @@
 
 namespace game {
 
-class Tools {
- public:
-  // Global keys.
-  static bool GetPrefGlobalBool(std::string_view key, bool def = false);
-  static int GetPrefGlobalInt(std::string_view key, int def = 0);
-  static float GetPrefGlobalFloat(std::string_view key, float def = 0);
-  static std::string GetPrefGlobalString(std::string_view key, std::string_view def = "");
-  static void SetPrefGlobalBool(std::string_view key, bool value);
-  static void SetPrefGlobalInt(std::string_view key, int value);
-  static void SetPrefGlobalFloat(std::string_view key, float value);
-  static void SetPrefGlobalString(std::string_view key, std::string_view value);
-  static void DeletePrefsGlobalKey(std::string_view key);
-  static bool ExistsPrefKey(std::string_view key);
-  static std::string GetCurrentMission();
+// Tools is a namespace so that the presentation helpers (game/room/Fades.h) can join it.
+namespace Tools {
 
-  // Keys of the current mission.
-  static bool GetPrefBool(std::string_view key, bool def = false);
-  static int GetPrefInt(std::string_view key, int def = 0);
-  static std::string GetPrefString(std::string_view key, std::string_view def = "");
-  static std::vector<std::string> GetPrefStringArray(std::string_view key);
-  static std::vector<int> GetPrefIntArray(std::string_view key);
-  static std::vector<int> GetPrefIntArray(std::string_view key, const std::vector<int>& def);
-  static void SetPrefBool(std::string_view key, bool value);
-  static void SetPrefInt(std::string_view key, int value);
-  static void SetPrefString(std::string_view key, std::string_view value);
-  static void SetPrefStringArray(std::string_view key, const std::vector<std::string>& value);
-  static void SetPrefIntArray(std::string_view key, const std::vector<int>& value);
-  static void DeletePrefsKey(std::string_view key);
-  static bool ShowingFinishMission();
+// Global keys.
+bool GetPrefGlobalBool(std::string_view key, bool def = false);
+int GetPrefGlobalInt(std::string_view key, int def = 0);
+float GetPrefGlobalFloat(std::string_view key, float def = 0);
+std::string GetPrefGlobalString(std::string_view key, std::string_view def = "");
+void SetPrefGlobalBool(std::string_view key, bool value);
+void SetPrefGlobalInt(std::string_view key, int value);
+void SetPrefGlobalFloat(std::string_view key, float value);
+void SetPrefGlobalString(std::string_view key, std::string_view value);
+void DeletePrefsGlobalKey(std::string_view key);
+bool ExistsPrefKey(std::string_view key);
+std::string GetCurrentMission();
 
-  // Keys of a named mission.
-  static bool GetPrefBool(std::string_view mission, std::string_view key, bool def);
-  static int GetPrefInt(std::string_view mission, std::string_view key, int def);
-  static std::string GetPrefString(std::string_view mission, std::string_view key, std::string_view def);
-  static std::string GetPrefStringByMission(std::string_view mission, std::string_view key);
-  static std::vector<std::string> GetPrefStringArray(std::string_view mission, std::string_view key);
-  static void SetPrefBool(std::string_view mission, std::string_view key, bool value);
-  static void SetPrefInt(std::string_view mission, std::string_view key, int value);
-  static void SetPrefString(std::string_view mission, std::string_view key, std::string_view value);
-  static void SetPrefIntArray(std::string_view mission, std::string_view key, const std::vector<int>& value);
-  static void DeletePrefsKey(std::string_view mission, std::string_view key);
-  static void DeleteAllPrefs(std::string_view mission);
-  static Json GetMissionState(std::string_view mission);
+// Keys of the current mission.
+bool GetPrefBool(std::string_view key, bool def = false);
+int GetPrefInt(std::string_view key, int def = 0);
+std::string GetPrefString(std::string_view key, std::string_view def = "");
+std::vector<std::string> GetPrefStringArray(std::string_view key);
+std::vector<int> GetPrefIntArray(std::string_view key);
+std::vector<int> GetPrefIntArray(std::string_view key, const std::vector<int>& def);
+void SetPrefBool(std::string_view key, bool value);
+void SetPrefInt(std::string_view key, int value);
+void SetPrefString(std::string_view key, std::string_view value);
+void SetPrefStringArray(std::string_view key, const std::vector<std::string>& value);
+void SetPrefIntArray(std::string_view key, const std::vector<int>& value);
+void DeletePrefsKey(std::string_view key);
+bool ShowingFinishMission();
 
-  // Progress points.
-  static void AddProgressPref(std::string_view key, float weight);
-  static bool ContainsProgressPref(std::string_view key);
-  static void AddProgressExtraPref(std::string_view key, float weight);
-  static void AddReturnProgressPref(std::string_view item);
-  static void AddOnceReturnProgressPref(std::string_view item);
-  static void RemoveReturnProgressPref(std::string_view item);
-  static void RemoveProgressPref(std::string_view key);
-  static void RemoveMissionProgressPref(std::string_view key) { RemoveProgressPref(key); }
-  static float GetProgressPref(std::string_view key);
-  static float GetProgressExtraPref(std::string_view key);
-  static float GetProgressCount(std::string_view mission);
-  static float GetProgressExtraCount(std::string_view mission);
-  static std::vector<std::string> GetProgressList(std::string_view mission);
-  static std::vector<std::string> GetProgressExtraList(std::string_view mission);
-  static float GetTotalMissionPrefs(std::string_view mission);
-  static float GetTotalMissionExrasPrefs(std::string_view mission);
-  static int GetMissionPercentage(std::string_view mission);
-  static int GetMissionExtrasPercentage(std::string_view mission);
-  static std::vector<std::string> GetHelpValues(std::string_view mission);
-  static std::vector<std::string> GetAllMissions();
+// Keys of a named mission.
+bool GetPrefBool(std::string_view mission, std::string_view key, bool def);
+int GetPrefInt(std::string_view mission, std::string_view key, int def);
+std::string GetPrefString(std::string_view mission, std::string_view key, std::string_view def);
+std::string GetPrefStringByMission(std::string_view mission, std::string_view key);
+std::vector<std::string> GetPrefStringArray(std::string_view mission, std::string_view key);
+void SetPrefBool(std::string_view mission, std::string_view key, bool value);
+void SetPrefInt(std::string_view mission, std::string_view key, int value);
+void SetPrefString(std::string_view mission, std::string_view key, std::string_view value);
+void SetPrefIntArray(std::string_view mission, std::string_view key, const std::vector<int>& value);
+void DeletePrefsKey(std::string_view mission, std::string_view key);
+void DeleteAllPrefs(std::string_view mission);
+Json GetMissionState(std::string_view mission);
 
-  // Player state.
-  static bool IsEmailLoggedIn();
-  static void EmailSignOut();
-  static int GetCoins();
-  static void AddCoins(int n);
-  static void AddCoin() { AddCoins(1); }
-  static void RemoveCoins(int n) { AddCoins(-n); }
-};
+// Progress points.
+void AddProgressPref(std::string_view key, float weight);
+bool ContainsProgressPref(std::string_view key);
+void AddProgressExtraPref(std::string_view key, float weight);
+void AddReturnProgressPref(std::string_view item);
+void AddOnceReturnProgressPref(std::string_view item);
+void RemoveReturnProgressPref(std::string_view item);
+void RemoveProgressPref(std::string_view key);
+inline void RemoveMissionProgressPref(std::string_view key) {
+  RemoveProgressPref(key);
+}
+float GetProgressPref(std::string_view key);
+float GetProgressExtraPref(std::string_view key);
+float GetProgressCount(std::string_view mission);
+float GetProgressExtraCount(std::string_view mission);
+std::vector<std::string> GetProgressList(std::string_view mission);
+std::vector<std::string> GetProgressExtraList(std::string_view mission);
+float GetTotalMissionPrefs(std::string_view mission);
+float GetTotalMissionExrasPrefs(std::string_view mission);
+int GetMissionPercentage(std::string_view mission);
+int GetMissionExtrasPercentage(std::string_view mission);
+std::vector<std::string> GetHelpValues(std::string_view mission);
+std::vector<std::string> GetAllMissions();
+
+// Player state.
+bool IsEmailLoggedIn();
+void EmailSignOut();
+int GetCoins();
+void AddCoins(int n);
+inline void AddCoin() {
+  AddCoins(1);
+}
+inline void RemoveCoins(int n) {
+  AddCoins(-n);
+}
+}  // namespace Tools
 
 // The fixed order of the missions and their unlock keys.
-class MissionUtils {
- public:
-  static std::string GetNextMission(std::string_view mission);
-  static bool IsMissionUnlocked(std::string_view mission);
-};
+namespace MissionUtils {
+
+std::string GetNextMission(std::string_view mission);
+bool IsMissionUnlocked(std::string_view mission);
+}  // namespace MissionUtils
 
 }  // namespace game
