@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "game/mission/MissionRules.h"
+
 namespace game {
 
 struct Mission {
@@ -26,6 +28,10 @@ struct Mission {
   // Points of a complete run, and the extra points for putting every borrowed thing back.
   float totalPoints = 1;
   float totalExtras = 1;
+  // What the finish button, or a room's exit after the win or a loss, decides: win, or store the loss and go to the
+  // lost room. And the red panel's restart: undo the losing step and return to a checkpoint room.
+  FinishRule finish = nullptr;
+  RestartRule restart = nullptr;
 };
 
 }  // namespace game
