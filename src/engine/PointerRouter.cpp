@@ -64,7 +64,7 @@ void PointerRouter::Move(Vec2 canvas) {
   if (!dragging_ && (canvas - pressAt_).Length() > dragThreshold && HandlerFor(pressed, PointerKind::DragBegin)) {
     dragging_ = true;
     Send(pressed, {PointerKind::DragBegin, canvas, pressAt_, canvas - pressAt_, button_, 1, touch_});
-  } else if (dragging_) {
+  } else if (dragging_ && canvas != last_) {
     Send(pressed, {PointerKind::Drag, canvas, pressAt_, canvas - last_, button_, 1, touch_});
   }
   last_ = canvas;

@@ -71,6 +71,10 @@ bool Tween::Advance(float seconds) {
   const float t = duration_ <= 0 ? 1 : std::min(elapsed_ / duration_, 1.0f);
   Apply(Eased(ease_, t));
   if (t < 1 || finished_) return finished_;
+  if (LoopAgain()) {
+    elapsed_ = 0;
+    return false;
+  }
   finished_ = true;
   if (onComplete_) onComplete_();
   return true;
@@ -134,12 +138,13 @@ void Sequence::Apply(float progress) {
     const float local = std::min(step, target - e.start);
     e.done = e.tween->Advance(std::max(local, 0.0f));
   }
-  if (progress >= 1 && (loops_ < 0 || ++loopsDone_ < loops_)) {
-    elapsed_ = 0;
-    Rewind();
-    began_ = true;
-    finished_ = false;
-  }
+}
+
+bool Sequence::LoopAgain() {
+  if (loops_ >= 0 && ++loopsDone_ >= loops_) return false;
+  Rewind();
+  began_ = true;
+  return true;
 }
 
 Tween& Tweens::Play(std::unique_ptr<Tween> tween) {

@@ -51,6 +51,8 @@ class Tween : public Lifetime {
   virtual void Begin() {}
   virtual void Apply(float progress) = 0;  // progress in [0, 1], already eased
   virtual void Rewind() { began_ = false; }
+  // At its end: true when it starts over instead of ending (a looping sequence).
+  virtual bool LoopAgain() { return false; }
   friend class Sequence;
 
   float duration_ = 0;
@@ -110,6 +112,7 @@ class Sequence final : public Tween {
   };
   void Apply(float progress) override;
   void Rewind() override;
+  bool LoopAgain() override;
   float AppendPoint() const { return duration_; }
 
   std::vector<Entry> entries_;

@@ -32,7 +32,9 @@ GameController::~GameController() {
   if (kept == this) kept = nullptr;
 }
 
-GameController* GameController::instance() { return kept; }
+GameController* GameController::instance() {
+  return kept;
+}
 
 void GameController::Destroy() {
   if (kept) kept->GetObject().Destroy();
@@ -57,7 +59,9 @@ void GameController::OnFrame() {
   DrainQueue();
 }
 
-void GameController::OnFixedStep() { sounds_.FixedStep(); }
+void GameController::OnFixedStep() {
+  sounds_.FixedStep();
+}
 
 void GameController::PlaySound(Clip clip) {
   if (clip.name.empty()) return;
@@ -82,8 +86,7 @@ void GameController::PlaySound(bool loop, std::span<const Clip> clips) {
 
 void GameController::PlaySound(float volume, std::span<const Clip> clips) {
   if (clips.empty()) return;
-  PlaySound(clips[static_cast<size_t>(GetWorld().GetRandom().Range(0, static_cast<int>(clips.size())))], volume,
-            false);
+  PlaySound(clips[static_cast<size_t>(GetWorld().GetRandom().Range(0, static_cast<int>(clips.size())))], volume, false);
 }
 
 void GameController::PlayMusic(std::span<const Clip> clips) {

@@ -9,7 +9,9 @@ namespace game::Tools {
 
 namespace {
 
-engine::World& W() { return Game::Current().World(); }
+engine::World& W() {
+  return Game::Current().World();
+}
 
 void Fade(engine::Object& o, float alpha, float speed, Action action) {
   auto tween = engine::AlphaTo(o, alpha, speed);
@@ -28,7 +30,9 @@ engine::Handle<engine::Tween> backButtonFade;
 
 }  // namespace
 
-engine::Object* Find(std::string_view name) { return W().Find(name); }
+engine::Object* Find(std::string_view name) {
+  return W().Find(name);
+}
 
 engine::Object* SetObjectActive(std::string_view name, std::string_view parent) {
   if (name.empty()) return nullptr;
@@ -57,7 +61,9 @@ void FadeOutSprite(std::string_view name, bool disableOnFade, float speed, Actio
   });
 }
 
-void FadeOutSprite(engine::Object& object, float speed, Action action) { Fade(object, 0, speed, std::move(action)); }
+void FadeOutSprite(engine::Object& object, float speed, Action action) {
+  Fade(object, 0, speed, std::move(action));
+}
 
 void FadeInSprite(std::string_view name, std::string_view parent, float speed, Action action) {
   SetObjectActive(name, parent);
@@ -66,7 +72,9 @@ void FadeInSprite(std::string_view name, std::string_view parent, float speed, A
   Fade(*o, 1, speed, std::move(action));
 }
 
-void FadeInSprite(engine::Object& object, float speed, Action action) { Fade(object, 1, speed, std::move(action)); }
+void FadeInSprite(engine::Object& object, float speed, Action action) {
+  Fade(object, 1, speed, std::move(action));
+}
 
 void SimpleFadeInSprite(std::string_view name, float speed) {
   if (engine::Object* o = W().Find(name)) Fade(*o, 1, speed, {});
@@ -87,7 +95,9 @@ void InitSpriteFadedOut(engine::Object& object, bool active) {
   object.SetActive(active);
 }
 
-void FadeOutUIImage(engine::Object& object, float speed, Action action) { Fade(object, 0, speed, std::move(action)); }
+void FadeOutUIImage(engine::Object& object, float speed, Action action) {
+  Fade(object, 0, speed, std::move(action));
+}
 
 void FadeInUIImage(engine::Object& object, float speed, Action action, float intensity) {
   Fade(object, intensity, speed, std::move(action));

@@ -301,7 +301,8 @@ inline constexpr Clip horror3{"horror3"};
 inline constexpr Clip jazz{"jazz"};
 
 // The eleven pieces of music; every other clip is an effect.
-inline constexpr Clip kMusic[] = {actionTime, suspense, success, success2, epic, voyeur, thriller1, thriller2, horror2, jazz, horror3};
+inline constexpr Clip kMusic[] = {actionTime, suspense,  success, success2, epic,   voyeur,
+                                  thriller1,  thriller2, horror2, jazz,     horror3};
 
 }  // namespace Sound
 

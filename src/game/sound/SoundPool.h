@@ -17,12 +17,12 @@ class SoundPool {
   struct Source {
     Clip clip;
     engine::VoiceId voice = 0;
-    float factor = 1;     // the caller's volume
-    float volume = 1;     // what the device plays at: setting × factor, or as faded
+    float factor = 1;  // the caller's volume
+    float volume = 1;  // what the device plays at: setting × factor, or as faded
     bool loop = false;
     bool paused = false;
     bool music = false;
-    double ends = 0;      // game time after which a one-shot is removed
+    double ends = 0;  // game time after which a one-shot is removed
   };
 
   SoundPool(float fadeStep, float rampStep, double minimumLife = 0)
@@ -64,8 +64,8 @@ class SoundPool {
   float fadeStep_, rampStep_;
   double minimumLife_;
   std::vector<Source> sources_;
-  engine::VoiceId fading_ = 0;  // the source the fixed step fades out and destroys
-  engine::VoiceId ramping_ = 0; // the source the fixed step ramps towards rampTarget_
+  engine::VoiceId fading_ = 0;   // the source the fixed step fades out and destroys
+  engine::VoiceId ramping_ = 0;  // the source the fixed step ramps towards rampTarget_
   float rampTarget_ = 0;
   bool rampDown_ = false;
 };
