@@ -83,7 +83,8 @@ Json LinesJson(const std::vector<ScriptLine>& lines) {
 
 Json ScriptJson(const ScriptSource& script) {
   Json shouts = Json::array();
-  for (const ScriptShout& shout : script.shouts) shouts.push_back({{"@key", shout.key}, {"line", LinesJson(shout.lines)}});
+  for (const ScriptShout& shout : script.shouts)
+    shouts.push_back({{"@key", shout.key}, {"line", LinesJson(shout.lines)}});
   Json root = {{"shout", std::move(shouts)}};
   if (!script.dialogs.empty()) {
     Json& dialogs = root["dialog"] = Json::array();
@@ -169,7 +170,8 @@ int BakeTexts(std::span<const std::string> args) {
   bool written = true;
   for (const auto& [code, sources] : languages) {
     const fs::path folder = contentDir / "texts" / code;
-    if (!sources.table.empty()) written &= Write(folder / ("localizedText_" + code + ".json"), TableJson(sources.table));
+    if (!sources.table.empty())
+      written &= Write(folder / ("localizedText_" + code + ".json"), TableJson(sources.table));
     for (const auto& [mission, script] : sources.scripts) {
       written &= Write(folder / (*game::MissionFileName(mission) + "_dialogs_" + code + ".json"), ScriptJson(script));
     }

@@ -50,8 +50,8 @@ void CheckScript(const ScriptSource& script, std::vector<std::string>& errors) {
     if (dialog.lines.empty()) {
       errors.push_back(dialog.where("dialog \"" + dialog.key + "\" has no line"));
     } else if (!CanEnd(dialog.lines.back())) {
-      errors.push_back(dialog.lines.back().where("dialog \"" + dialog.key +
-                                                 "\" cannot end: its last line needs \"| close\", a menu or a trigger"));
+      errors.push_back(dialog.lines.back().where(
+          "dialog \"" + dialog.key + "\" cannot end: its last line needs \"| close\", a menu or a trigger"));
     }
     if (dialog.byeKey) needDialog(dialog.where, *dialog.byeKey);
     for (const ScriptLine& line : dialog.lines) {

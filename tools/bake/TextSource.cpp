@@ -17,7 +17,9 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-bool HasBlank(std::string_view text) { return text.find_first_of(" \t") != std::string_view::npos; }
+bool HasBlank(std::string_view text) {
+  return text.find_first_of(" \t") != std::string_view::npos;
+}
 
 // "\n" is a line break and "\\" a backslash; nothing else is escaped.
 std::string Unescape(std::string_view text) {
@@ -157,9 +159,9 @@ class ScriptReader {
       block_ = Block::kShout;
     } else if (word == "dialog") {
       ScriptDialog& dialog = source_.dialogs.emplace_back(ScriptDialog{where_, key});
-      Apply(attributes, std::vector<Setter>{Text("color", dialog.color), Text("bye", dialog.byeKey),
-                                            Text("method", dialog.method), Text("inputs", dialog.inputs),
-                                            Text("onSubmit", dialog.onSubmit)});
+      Apply(attributes,
+            std::vector<Setter>{Text("color", dialog.color), Text("bye", dialog.byeKey), Text("method", dialog.method),
+                                Text("inputs", dialog.inputs), Text("onSubmit", dialog.onSubmit)});
       block_ = Block::kDialog;
     } else if (word == "menu") {
       ScriptMenu& menu = source_.menus.emplace_back(ScriptMenu{where_, key});
@@ -185,7 +187,8 @@ class ScriptReader {
 
   Setter Time(ScriptLine& line) {
     return {"time", [&line](const std::optional<std::string>& value) {
-              if (!value || value->empty() || !std::ranges::all_of(*value, [](unsigned char c) { return std::isdigit(c); })) {
+              if (!value || value->empty() ||
+                  !std::ranges::all_of(*value, [](unsigned char c) { return std::isdigit(c); })) {
                 return false;
               }
               line.time = *value;
@@ -215,15 +218,16 @@ class ScriptReader {
     } else {
       return Fail("a dialog line is \"Actor: text\", \"> menu\" or \"! Object:Method\"");
     }
-    Apply(attributes,
-          std::vector<Setter>{
-              Text("key", line.key), Text("trigger", line.trigger), Text("color", line.color),
-              Text("animate", line.animate), Time(line),
-              {"close", [&line](const std::optional<std::string>& value) {
-                 if (value && *value != "true" && *value != "false") return false;
-                 line.close = value.value_or("true");
-                 return true;
-               }}});
+    Apply(attributes, std::vector<Setter>{Text("key", line.key),
+                                          Text("trigger", line.trigger),
+                                          Text("color", line.color),
+                                          Text("animate", line.animate),
+                                          Time(line),
+                                          {"close", [&line](const std::optional<std::string>& value) {
+                                             if (value && *value != "true" && *value != "false") return false;
+                                             line.close = value.value_or("true");
+                                             return true;
+                                           }}});
     if (line.trigger && std::ranges::count(*line.trigger, ':') != 1) {
       Fail("a trigger is \"Object:Method\"");
     }

@@ -14,7 +14,9 @@ struct Where {
   std::string file;
   int line = 0;
 
-  std::string operator()(std::string_view what) const { return file + ":" + std::to_string(line) + ": " + std::string(what); }
+  std::string operator()(std::string_view what) const {
+    return file + ":" + std::to_string(line) + ": " + std::string(what);
+  }
 };
 
 struct TableEntry {
@@ -64,7 +66,8 @@ struct ScriptSource {
 };
 
 // Each appends "file:line: what is wrong" to `errors` for every line it cannot read, and goes on.
-std::vector<TableEntry> ParseTableSource(const std::string& file, std::string_view text, std::vector<std::string>& errors);
+std::vector<TableEntry> ParseTableSource(const std::string& file, std::string_view text,
+                                         std::vector<std::string>& errors);
 ScriptSource ParseScriptSource(const std::string& file, std::string_view text, std::vector<std::string>& errors);
 
 // What is wrong with the placeholders of a text ("{0}", "{{", "}}"), or nothing.

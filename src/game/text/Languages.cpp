@@ -6,9 +6,9 @@ namespace game {
 
 std::string_view DefaultLanguage(std::string_view systemLanguage, std::string_view regionName) {
   static constexpr std::pair<std::string_view, std::string_view> kBySystemLanguage[]{
-      {"French", "fr"},     {"German", "de"},   {"Italian", "it"},    {"Russian", "ru"},
-      {"Spanish", "es"},    {"Korean", "kr"},   {"Portuguese", "pt"}, {"Japanese", "jp"},
-      {"Indonesian", "id"}, {"Chinese", "ch"},  {"ChineseSimplified", "ch"}, {"ChineseTraditional", "ch"},
+      {"French", "fr"},     {"German", "de"},  {"Italian", "it"},           {"Russian", "ru"},
+      {"Spanish", "es"},    {"Korean", "kr"},  {"Portuguese", "pt"},        {"Japanese", "jp"},
+      {"Indonesian", "id"}, {"Chinese", "ch"}, {"ChineseSimplified", "ch"}, {"ChineseTraditional", "ch"},
   };
   static constexpr std::pair<std::string_view, std::string_view> kByRegion[]{
       {"Philippines", "fl"},

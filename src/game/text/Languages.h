@@ -12,7 +12,7 @@
 namespace game {
 
 struct Language {
-  int index;  // place in the options carousel
+  int index;              // place in the options carousel
   std::string_view name;  // as the carousel shows it
   std::string_view code;  // folder and file-name part of its texts
 };

@@ -18,7 +18,7 @@ struct Line {
   std::optional<std::string> close;  // "true" hides the dialog area after the line
   std::optional<std::string> key;    // lets a room drop the line before the dialog starts
   std::optional<std::string> animate;
-  std::optional<std::string> color;  // RRGGBB
+  std::optional<std::string> color;     // RRGGBB
   std::vector<std::string> parameters;  // set by rooms at run time, never read from a file
 
   bool IsCloseable() const { return close == "true"; }

@@ -41,7 +41,8 @@ auto FindFirst(Records& records, const std::string& key) {
 
 }  // namespace
 
-LocalizationManager::LocalizationManager(std::filesystem::path contentDir) : textsDir_(std::move(contentDir) / "texts") {}
+LocalizationManager::LocalizationManager(std::filesystem::path contentDir)
+    : textsDir_(std::move(contentDir) / "texts") {}
 
 bool LocalizationManager::HasFile(const std::string& name) const {
   std::error_code error;
@@ -89,7 +90,8 @@ void LocalizationManager::ReadTable(std::string_view code, Table& table) {
     }
     const std::string key = item["key"].get<std::string>();
     const auto value = item.find("value");
-    if (value != item.end() && !value->is_string()) throw TextFileError(where + " (\"" + key + "\"): \"value\" is not a text");
+    if (value != item.end() && !value->is_string())
+      throw TextFileError(where + " (\"" + key + "\"): \"value\" is not a text");
     if (!table.emplace(key, value == item.end() ? "" : value->get<std::string>()).second) {
       throw TextFileError(where + " (\"" + key + "\"): the key is repeated");
     }

@@ -161,6 +161,8 @@ class Parser {
 
 }  // namespace
 
-Script ParseScript(std::string_view text, const std::string& fileName) { return Parser(fileName).Read(text); }
+Script ParseScript(std::string_view text, const std::string& fileName) {
+  return Parser(fileName).Read(text);
+}
 
 }  // namespace game
