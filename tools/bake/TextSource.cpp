@@ -103,7 +103,7 @@ class ScriptReader {
 
   void Fail(std::string_view what) { errors_.push_back(where_(what)); }
 
-  std::optional<std::string> Text(std::string_view text) {
+  std::optional<std::string> CheckedText(std::string_view text) {
     std::string value = Unescape(text);
     if (const auto fault = PlaceholderFault(value)) {
       Fail(*fault);
@@ -113,8 +113,9 @@ class ScriptReader {
   }
 
   // Attributes of a header or line; each known name writes its field, anything else is an error.
-  template <typename Fields>
-  void Apply(const std::vector<Attribute>& attributes, const Fields& fields) {
+  using Setter = std::pair<std::string_view, std::function<bool(const std::optional<std::string>&)>>;
+
+  void Apply(const std::vector<Attribute>& attributes, const std::vector<Setter>& fields) {
     for (const Attribute& attribute : attributes) {
       const auto field = std::ranges::find(fields, attribute.name, [](const auto& f) { return f.first; });
       if (field == fields.end()) {
@@ -125,9 +126,8 @@ class ScriptReader {
     }
   }
 
-  using Setter = std::pair<std::string_view, std::function<bool(const std::optional<std::string>&)>>;
-
-  static Setter Text(std::string_view name, std::optional<std::string>& field) {
+  // A text attribute: "name=value", the value not empty.
+  static Setter TextAttribute(std::string_view name, std::optional<std::string>& field) {
     return {name, [&field](const std::optional<std::string>& value) {
               if (!value || value->empty()) return false;
               field = *value;
@@ -159,13 +159,13 @@ class ScriptReader {
       block_ = Block::kShout;
     } else if (word == "dialog") {
       ScriptDialog& dialog = source_.dialogs.emplace_back(ScriptDialog{where_, key});
-      Apply(attributes,
-            std::vector<Setter>{Text("color", dialog.color), Text("bye", dialog.byeKey), Text("method", dialog.method),
-                                Text("inputs", dialog.inputs), Text("onSubmit", dialog.onSubmit)});
+      Apply(attributes, {TextAttribute("color", dialog.color), TextAttribute("bye", dialog.byeKey),
+                         TextAttribute("method", dialog.method), TextAttribute("inputs", dialog.inputs),
+                         TextAttribute("onSubmit", dialog.onSubmit)});
       block_ = Block::kDialog;
     } else if (word == "menu") {
       ScriptMenu& menu = source_.menus.emplace_back(ScriptMenu{where_, key});
-      Apply(attributes, std::vector<Setter>{Text("bye", menu.byeKey), Text("parent", menu.parent)});
+      Apply(attributes, {TextAttribute("bye", menu.byeKey), TextAttribute("parent", menu.parent)});
       block_ = Block::kMenu;
     } else {
       Fail("a block starts with \"shout\", \"dialog\" or \"menu\"");
@@ -185,7 +185,7 @@ class ScriptReader {
     }
   }
 
-  Setter Time(ScriptLine& line) {
+  static Setter TimeAttribute(ScriptLine& line) {
     return {"time", [&line](const std::optional<std::string>& value) {
               if (!value || value->empty() ||
                   !std::ranges::all_of(*value, [](unsigned char c) { return std::isdigit(c); })) {
@@ -199,8 +199,8 @@ class ScriptReader {
   void ReadShoutLine(std::string_view text) {
     const auto [said, attributes] = SplitAttributes(text);
     ScriptLine line{where_};
-    line.value = Text(said);
-    Apply(attributes, std::vector<Setter>{Time(line)});
+    line.value = CheckedText(said);
+    Apply(attributes, {TimeAttribute(line)});
     source_.shouts.back().lines.push_back(std::move(line));
   }
 
@@ -214,20 +214,20 @@ class ScriptReader {
       line.trigger = Trim(said.substr(1));
     } else if (const auto colon = said.find(':'); colon != std::string_view::npos && colon > 0) {
       line.actor = Trim(said.substr(0, colon));
-      line.value = Text(Trim(said.substr(colon + 1)));
+      line.value = CheckedText(Trim(said.substr(colon + 1)));
     } else {
       return Fail("a dialog line is \"Actor: text\", \"> menu\" or \"! Object:Method\"");
     }
-    Apply(attributes, std::vector<Setter>{Text("key", line.key),
-                                          Text("trigger", line.trigger),
-                                          Text("color", line.color),
-                                          Text("animate", line.animate),
-                                          Time(line),
-                                          {"close", [&line](const std::optional<std::string>& value) {
-                                             if (value && *value != "true" && *value != "false") return false;
-                                             line.close = value.value_or("true");
-                                             return true;
-                                           }}});
+    Apply(attributes, {TextAttribute("key", line.key),
+                       TextAttribute("trigger", line.trigger),
+                       TextAttribute("color", line.color),
+                       TextAttribute("animate", line.animate),
+                       TimeAttribute(line),
+                       {"close", [&line](const std::optional<std::string>& value) {
+                          if (value && *value != "true" && *value != "false") return false;
+                          line.close = value.value_or("true");
+                          return true;
+                        }}});
     if (line.trigger && std::ranges::count(*line.trigger, ':') != 1) {
       Fail("a trigger is \"Object:Method\"");
     }
@@ -241,8 +241,8 @@ class ScriptReader {
       return Fail("a menu line is \"dialog.key: text\"");
     }
     ScriptChoice choice{where_, std::string(Trim(said.substr(0, colon)))};
-    choice.value = Text(Trim(said.substr(colon + 1))).value_or("");
-    Apply(attributes, std::vector<Setter>{Text("loop", choice.loop)});
+    choice.value = CheckedText(Trim(said.substr(colon + 1))).value_or("");
+    Apply(attributes, {TextAttribute("loop", choice.loop)});
     source_.menus.back().choices.push_back(std::move(choice));
   }
 
