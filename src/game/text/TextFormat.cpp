@@ -22,7 +22,7 @@ std::string FormatText(std::string_view pattern, std::span<const std::string> ar
     } else {
       std::size_t end = i + 1;
       std::size_t number = 0;
-      while (end < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[end]))) {
+      while (end < pattern.size() && end < i + 10 && std::isdigit(static_cast<unsigned char>(pattern[end]))) {
         number = number * 10 + static_cast<std::size_t>(pattern[end] - '0');
         ++end;
       }
