@@ -32,6 +32,8 @@ struct Mission {
   // lost room. And the red panel's restart: undo the losing step and return to a checkpoint room.
   FinishRule finish = nullptr;
   RestartRule restart = nullptr;
+  // The achievement earned by solving the mission with every extra; War and Church have none.
+  std::string_view completeAchievement;
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@ const game::Mission& DisassemblyMission() {
       .items = DisassemblyItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_DISASSEMBLY,
       .totalExtras = TOTAL_PREFS_DISASSEMBLY_EXTRAS,
+      .completeAchievement = "DISASSEMBLY_COMPLETE",
   };
   return mission;
 }

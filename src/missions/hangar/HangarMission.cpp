@@ -17,6 +17,7 @@ const game::Mission& HangarMission() {
       .items = HangarItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_HANGAR,
       .totalExtras = TOTAL_PREFS_HANGAR_EXTRAS,
+      .completeAchievement = "HANGAR_COMPLETE",
   };
   return mission;
 }

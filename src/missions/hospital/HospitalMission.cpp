@@ -17,6 +17,7 @@ const game::Mission& HospitalMission() {
       .items = HospitalItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_HOSPITAL,
       .totalExtras = TOTAL_PREFS_HOSPITAL_EXTRAS,
+      .completeAchievement = "HOSPITAL_COMPLETE",
   };
   return mission;
 }

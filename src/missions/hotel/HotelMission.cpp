@@ -17,6 +17,7 @@ const game::Mission& HotelMission() {
       .items = HotelItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_HOTEL,
       .totalExtras = TOTAL_PREFS_HOTEL_EXTRAS,
+      .completeAchievement = "HOTEL_COMPLETE",
   };
   return mission;
 }

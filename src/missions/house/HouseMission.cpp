@@ -17,6 +17,7 @@ const game::Mission& HouseMission() {
       .items = HouseItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_HOUSE,
       .totalExtras = TOTAL_PREFS_HOUSE_EXTRAS,
+      .completeAchievement = "HOUSE_COMPLETE",
   };
   return mission;
 }

@@ -17,6 +17,7 @@ const game::Mission& LabMission() {
       .items = LabItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_LAB,
       .totalExtras = TOTAL_PREFS_LAB_EXTRAS,
+      .completeAchievement = "LAB_COMPLETE",
   };
   return mission;
 }

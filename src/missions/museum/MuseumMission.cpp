@@ -17,6 +17,7 @@ const game::Mission& MuseumMission() {
       .items = MuseumItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_MUSEUM,
       .totalExtras = TOTAL_PREFS_MUSEUM_EXTRAS,
+      .completeAchievement = "MUSEUM_COMPLETE",
   };
   return mission;
 }

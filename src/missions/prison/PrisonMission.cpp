@@ -17,6 +17,7 @@ const game::Mission& PrisonMission() {
       .items = PrisonItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_PRISON,
       .totalExtras = TOTAL_PREFS_PRISON_EXTRAS,
+      .completeAchievement = "PRISON_COMPLETE",
   };
   return mission;
 }

@@ -17,6 +17,7 @@ const game::Mission& SnowMission() {
       .items = SnowItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_SNOW,
       .totalExtras = TOTAL_PREFS_SNOW_EXTRAS,
+      .completeAchievement = "SNOW_COMPLETE",
   };
   return mission;
 }

@@ -17,6 +17,7 @@ const game::Mission& TrainMission() {
       .items = TrainItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_TRAIN,
       .totalExtras = TOTAL_PREFS_TRAIN_EXTRAS,
+      .completeAchievement = "TRAIN_COMPLETE",
   };
   return mission;
 }
