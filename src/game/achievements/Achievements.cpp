@@ -46,15 +46,33 @@ LOOSE_ENDS_ACHIEVEMENT(COFFEE)
 namespace {
 
 constexpr const Achievements* kAll[] = {
-    &Achievements::PYROMANIACAL,         &Achievements::SERIAL_KILLER,   &Achievements::LAB_COMPLETE,
-    &Achievements::HOUSE_COMPLETE,       &Achievements::HOTEL_COMPLETE,  &Achievements::SNOW_COMPLETE,
-    &Achievements::HOSPITAL_COMPLETE,    &Achievements::TRAIN_COMPLETE,  &Achievements::PRISON_COMPLETE,
-    &Achievements::HANGAR_COMPLETE,      &Achievements::DISASSEMBLY_COMPLETE, &Achievements::MUSEUM_COMPLETE,
-    &Achievements::CONSTRUCTION_COMPLETE, &Achievements::ANIMAL_MONSTER, &Achievements::CAR_COMPACTOR_FANATIC,
-    &Achievements::GUINEA_PIG,           &Achievements::HOTEL_PLUMBER,   &Achievements::BLOOD_LOVER,
-    &Achievements::GAME_FINISHED,        &Achievements::DRUNK,           &Achievements::SUICIDAL,
-    &Achievements::HACKER,               &Achievements::OVERDOSE,        &Achievements::MASTER,
-    &Achievements::EXPLORER,             &Achievements::FIREMEN,         &Achievements::COFFEE,
+    &Achievements::PYROMANIACAL,
+    &Achievements::SERIAL_KILLER,
+    &Achievements::LAB_COMPLETE,
+    &Achievements::HOUSE_COMPLETE,
+    &Achievements::HOTEL_COMPLETE,
+    &Achievements::SNOW_COMPLETE,
+    &Achievements::HOSPITAL_COMPLETE,
+    &Achievements::TRAIN_COMPLETE,
+    &Achievements::PRISON_COMPLETE,
+    &Achievements::HANGAR_COMPLETE,
+    &Achievements::DISASSEMBLY_COMPLETE,
+    &Achievements::MUSEUM_COMPLETE,
+    &Achievements::CONSTRUCTION_COMPLETE,
+    &Achievements::ANIMAL_MONSTER,
+    &Achievements::CAR_COMPACTOR_FANATIC,
+    &Achievements::GUINEA_PIG,
+    &Achievements::HOTEL_PLUMBER,
+    &Achievements::BLOOD_LOVER,
+    &Achievements::GAME_FINISHED,
+    &Achievements::DRUNK,
+    &Achievements::SUICIDAL,
+    &Achievements::HACKER,
+    &Achievements::OVERDOSE,
+    &Achievements::MASTER,
+    &Achievements::EXPLORER,
+    &Achievements::FIREMEN,
+    &Achievements::COFFEE,
 };
 
 bool All(std::initializer_list<std::string_view> flags) {
@@ -67,7 +85,9 @@ void SaveWhen(bool condition, const Achievements& a) {
 
 }  // namespace
 
-std::span<const Achievements* const> Achievements::GetAll() { return kAll; }
+std::span<const Achievements* const> Achievements::GetAll() {
+  return kAll;
+}
 
 const Achievements* Achievements::Find(std::string_view name) {
   for (const Achievements* a : kAll)
@@ -75,7 +95,9 @@ const Achievements* Achievements::Find(std::string_view name) {
   return nullptr;
 }
 
-bool Achievements::Earned(const Achievements& a) { return Tools::GetPrefGlobalBool(a.Name, false); }
+bool Achievements::Earned(const Achievements& a) {
+  return Tools::GetPrefGlobalBool(a.Name, false);
+}
 
 void Achievements::Save(const Achievements& a) {
   spdlog::info("Achievement reported at 100%: {}", a.Id);
@@ -100,12 +122,24 @@ void Achievements::UpdatePyromaniacal() {
   SaveWhen(All({"achiev_PyromanCabin", "achiev_PyromanStation", "achiev_PyromanBodyBurnt"}), PYROMANIACAL);
 }
 
-void Achievements::UpdateGuineaPig() { SaveWhen(All({"achiev_GuineaPigBottle2", "achiev_GuineaPigBottle4"}), GUINEA_PIG); }
-void Achievements::UpdatePlumber() { SaveWhen(All({"achiev_HotelPlumber"}), HOTEL_PLUMBER); }
-void Achievements::UpdateOverdose() { SaveWhen(All({"achiev_Overdose"}), OVERDOSE); }
-void Achievements::UpdateAnimalMonster() { SaveWhen(All({"achiev_AnimalMonster"}), ANIMAL_MONSTER); }
-void Achievements::UpdateCarCompacterFanatic() { SaveWhen(All({"achiev_CarCompactorFanatic"}), CAR_COMPACTOR_FANATIC); }
-void Achievements::UpdateMaster() { SaveWhen(!Tools::GetPrefGlobalBool(PREFS_PAGER_USED, false), MASTER); }
+void Achievements::UpdateGuineaPig() {
+  SaveWhen(All({"achiev_GuineaPigBottle2", "achiev_GuineaPigBottle4"}), GUINEA_PIG);
+}
+void Achievements::UpdatePlumber() {
+  SaveWhen(All({"achiev_HotelPlumber"}), HOTEL_PLUMBER);
+}
+void Achievements::UpdateOverdose() {
+  SaveWhen(All({"achiev_Overdose"}), OVERDOSE);
+}
+void Achievements::UpdateAnimalMonster() {
+  SaveWhen(All({"achiev_AnimalMonster"}), ANIMAL_MONSTER);
+}
+void Achievements::UpdateCarCompacterFanatic() {
+  SaveWhen(All({"achiev_CarCompactorFanatic"}), CAR_COMPACTOR_FANATIC);
+}
+void Achievements::UpdateMaster() {
+  SaveWhen(!Tools::GetPrefGlobalBool(PREFS_PAGER_USED, false), MASTER);
+}
 
 void Achievements::UpdateChapterFinished(std::string_view mission) {
   const Mission* m = Game::Current().FindMission(mission);

@@ -16,6 +16,10 @@ inline constexpr float TOTAL_PREFS_DISASSEMBLY_EXTRAS = 4;
 // The mission as the list of missions holds it.
 const game::Mission& DisassemblyMission();
 
+// The finish rule and the red panel's restart.
+void ProcessDisassemblyFinish(game::MissionRules& rules);
+void RestartDisassemblyMission(game::MissionRules& rules);
+
 // The tables the record is made of.
 std::span<const std::string_view> DisassemblyPairs();
 std::span<const std::string_view> DisassemblyHints();

@@ -15,6 +15,10 @@ inline constexpr float TOTAL_PREFS_HANGAR_EXTRAS = 4.5f;
 // The mission as the list of missions holds it.
 const game::Mission& HangarMission();
 
+// The finish rule and the red panel's restart.
+void ProcessHangarFinish(game::MissionRules& rules);
+void RestartHangarMission(game::MissionRules& rules);
+
 // The tables the record is made of.
 std::span<const std::string_view> HangarPairs();
 std::span<const std::string_view> HangarHints();

@@ -15,6 +15,10 @@ inline constexpr float TOTAL_PREFS_HOSPITAL_EXTRAS = 7.5f;
 // The mission as the list of missions holds it.
 const game::Mission& HospitalMission();
 
+// The finish rule and the red panel's restart.
+void ProcessHospitalFinish(game::MissionRules& rules);
+void RestartHospitalMission(game::MissionRules& rules);
+
 // The tables the record is made of.
 std::span<const std::string_view> HospitalPairs();
 std::span<const std::string_view> HospitalHints();

@@ -15,6 +15,10 @@ inline constexpr float TOTAL_PREFS_HOTEL_EXTRAS = 5;
 // The mission as the list of missions holds it.
 const game::Mission& HotelMission();
 
+// The finish rule and the red panel's restart.
+void ProcessHotelFinish(game::MissionRules& rules);
+void RestartHotelMission(game::MissionRules& rules);
+
 // The tables the record is made of.
 std::span<const std::string_view> HotelPairs();
 std::span<const std::string_view> HotelHints();

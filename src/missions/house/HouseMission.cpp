@@ -17,6 +17,8 @@ const game::Mission& HouseMission() {
       .items = HouseItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_HOUSE,
       .totalExtras = TOTAL_PREFS_HOUSE_EXTRAS,
+      .finish = ProcessHouseFinish,
+      .restart = RestartHouseMission,
       .completeAchievement = "HOUSE_COMPLETE",
   };
   return mission;

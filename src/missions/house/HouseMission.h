@@ -16,6 +16,10 @@ inline constexpr float TOTAL_PREFS_HOUSE_EXTRAS = 10.5f;
 // The mission as the list of missions holds it.
 const game::Mission& HouseMission();
 
+// The finish rule and the red panel's restart.
+void ProcessHouseFinish(game::MissionRules& rules);
+void RestartHouseMission(game::MissionRules& rules);
+
 // The tables the record is made of.
 std::span<const std::string_view> HousePairs();
 std::span<const std::string_view> HouseHints();

@@ -15,6 +15,10 @@ inline constexpr float TOTAL_PREFS_LAB_EXTRAS = 2.5f;
 // The mission as the list of missions holds it.
 const game::Mission& LabMission();
 
+// The finish rule and the red panel's restart.
+void ProcessLabFinish(game::MissionRules& rules);
+void RestartLabMission(game::MissionRules& rules);
+
 // The tables the record is made of.
 std::span<const std::string_view> LabPairs();
 std::span<const std::string_view> LabHints();

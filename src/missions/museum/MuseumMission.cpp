@@ -17,6 +17,8 @@ const game::Mission& MuseumMission() {
       .items = MuseumItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_MUSEUM,
       .totalExtras = TOTAL_PREFS_MUSEUM_EXTRAS,
+      .finish = ProcessMuseumFinish,
+      .restart = RestartMuseumMission,
       .completeAchievement = "MUSEUM_COMPLETE",
   };
   return mission;

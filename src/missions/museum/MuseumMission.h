@@ -16,6 +16,10 @@ inline constexpr float TOTAL_PREFS_MUSEUM_EXTRAS = 9;
 // The mission as the list of missions holds it.
 const game::Mission& MuseumMission();
 
+// The finish rule and the red panel's restart.
+void ProcessMuseumFinish(game::MissionRules& rules);
+void RestartMuseumMission(game::MissionRules& rules);
+
 // The tables the record is made of.
 std::span<const std::string_view> MuseumPairs();
 std::span<const std::string_view> MuseumHints();

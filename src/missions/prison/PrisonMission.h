@@ -15,6 +15,10 @@ inline constexpr float TOTAL_PREFS_PRISON_EXTRAS = 7;
 // The mission as the list of missions holds it.
 const game::Mission& PrisonMission();
 
+// The finish rule and the red panel's restart.
+void ProcessPrisonFinish(game::MissionRules& rules);
+void RestartPrisonMission(game::MissionRules& rules);
+
 // The tables the record is made of.
 std::span<const std::string_view> PrisonPairs();
 std::span<const std::string_view> PrisonHints();

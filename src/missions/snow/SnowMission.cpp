@@ -17,6 +17,8 @@ const game::Mission& SnowMission() {
       .items = SnowItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_SNOW,
       .totalExtras = TOTAL_PREFS_SNOW_EXTRAS,
+      .finish = ProcessSnowFinish,
+      .restart = RestartSnowMission,
       .completeAchievement = "SNOW_COMPLETE",
   };
   return mission;

@@ -16,6 +16,10 @@ inline constexpr float TOTAL_PREFS_SNOW_EXTRAS = 6.5f;
 // The mission as the list of missions holds it.
 const game::Mission& SnowMission();
 
+// The finish rule and the red panel's restart.
+void ProcessSnowFinish(game::MissionRules& rules);
+void RestartSnowMission(game::MissionRules& rules);
+
 // The tables the record is made of.
 std::span<const std::string_view> SnowPairs();
 std::span<const std::string_view> SnowHints();

@@ -15,6 +15,10 @@ inline constexpr float TOTAL_PREFS_TRAIN_EXTRAS = 7;
 // The mission as the list of missions holds it.
 const game::Mission& TrainMission();
 
+// The finish rule and the red panel's restart.
+void ProcessTrainFinish(game::MissionRules& rules);
+void RestartTrainMission(game::MissionRules& rules);
+
 // The tables the record is made of.
 std::span<const std::string_view> TrainPairs();
 std::span<const std::string_view> TrainHints();

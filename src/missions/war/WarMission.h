@@ -16,6 +16,10 @@ inline constexpr float TOTAL_PREFS_WAR_EXTRAS = 6.5f;
 // The mission as the list of missions holds it.
 const game::Mission& WarMission();
 
+// The finish rule and the red panel's restart.
+void ProcessWarFinish(game::MissionRules& rules);
+void RestartWarMission(game::MissionRules& rules);
+
 // The tables the record is made of.
 std::span<const std::string_view> WarPairs();
 std::span<const std::string_view> WarHints();

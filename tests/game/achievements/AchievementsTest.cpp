@@ -41,8 +41,8 @@ TEST_F(AchievementsTest, ChapterRecordsSkipWarAndChurch) {
 }
 
 TEST_F(AchievementsTest, TheGameIsFinishedWithoutWarAndChurchAndMasterNeedsNoHints) {
-  for (const auto m : {"Lab", "Hotel", "House", "Snow", "Hospital", "Train", "Prison", "Hangar", "Museum",
-                       "Disassembly"})
+  for (const auto m :
+       {"Lab", "Hotel", "House", "Snow", "Hospital", "Train", "Prison", "Hangar", "Museum", "Disassembly"})
     Tools::SetPrefGlobalBool(std::string("MissionFinished") + m, true);
   Tools::SetPrefGlobalBool("prefsPagerUsed", true);
   Achievements::UpdateGameFinished();
