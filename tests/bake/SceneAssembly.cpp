@@ -118,7 +118,8 @@ std::pair<double, int> Difference(const Canvas& a, const Canvas& b) {
   int largest = 0;
   for (size_t i = 0; i < a.argb.size() && i < b.argb.size(); ++i) {
     for (int shift = 0; shift < 32; shift += 8) {
-      const int d = std::abs(static_cast<int>((a.argb[i] >> shift) & 0xff) - static_cast<int>((b.argb[i] >> shift) & 0xff));
+      const int d =
+          std::abs(static_cast<int>((a.argb[i] >> shift) & 0xff) - static_cast<int>((b.argb[i] >> shift) & 0xff));
       total += d;
       largest = std::max(largest, d);
     }
@@ -131,7 +132,9 @@ void SavePng(const Canvas& canvas, const std::filesystem::path& file) {
   cairo_surface_flush(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < canvas.height; ++y) std::copy_n(&canvas.argb[static_cast<size_t>(y) * canvas.width], canvas.width, reinterpret_cast<uint32_t*>(data + y * stride));
+  for (int y = 0; y < canvas.height; ++y)
+    std::copy_n(&canvas.argb[static_cast<size_t>(y) * canvas.width], canvas.width,
+                reinterpret_cast<uint32_t*>(data + y * stride));
   cairo_surface_mark_dirty(surface);
   cairo_surface_write_to_png(surface, file.c_str());
   cairo_surface_destroy(surface);

@@ -13,8 +13,8 @@ namespace bake {
 namespace {
 
 // Resources that draw nothing where they stand but may be used by what is drawn.
-const std::set<std::string_view> kResources{"defs",    "style",  "linearGradient", "radialGradient", "pattern",
-                                            "filter",  "clipPath", "mask",         "marker",         "symbol"};
+const std::set<std::string_view> kResources{"defs",   "style",    "linearGradient", "radialGradient", "pattern",
+                                            "filter", "clipPath", "mask",           "marker",         "symbol"};
 constexpr const char* kShapeIdPrefix = "bake-shape-";
 
 struct GObjectFree {
@@ -29,11 +29,20 @@ using Handle = std::unique_ptr<RsvgHandle, GObjectFree>;
 void Escape(std::string_view text, bool attribute, std::string& out) {
   for (const char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += attribute ? "&quot;" : "\""; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += attribute ? "&quot;" : "\"";
+        break;
+      default:
+        out += c;
     }
   }
 }
@@ -79,7 +88,9 @@ void PictureRenderer::Write(pugi::xml_node node, const NodeSet& shapes, const No
     out.append("\"");
   }
   if (shape && nameShapes) {
-    out.append(" id=\"").append(kShapeIdPrefix).append(std::to_string(reinterpret_cast<uintptr_t>(node.internal_object())));
+    out.append(" id=\"")
+        .append(kShapeIdPrefix)
+        .append(std::to_string(reinterpret_cast<uintptr_t>(node.internal_object())));
     out.append("\"");
   }
   out.append(">");
@@ -143,7 +154,9 @@ RenderedPicture PictureRenderer::Render(const std::vector<pugi::xml_node>& shape
       const uint32_t p = pixel(x, y);
       const uint32_t a = p >> 24;
       if (a == 0) continue;
-      const auto straight = [a](uint32_t c) { return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
+      const auto straight = [a](uint32_t c) {
+        return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
+      };
       out[0] = straight((p >> 16) & 0xff), out[1] = straight((p >> 8) & 0xff), out[2] = straight(p & 0xff);
       out[3] = static_cast<uint8_t>(a);
     }

@@ -19,8 +19,8 @@ Json BoxJson(const CanvasBox& box, double x, double y) {
 
 Json LabelJson(const Label& label, double x, double y) {
   return {{"key", label.key},     {"box", BoxJson(label.box, x, y)}, {"font", label.font},
-          {"size", label.size},   {"minSize", label.minSize},         {"color", label.color},
-          {"align", label.align}, {"valign", label.valign},           {"wrap", label.wrap},
+          {"size", label.size},   {"minSize", label.minSize},        {"color", label.color},
+          {"align", label.align}, {"valign", label.valign},          {"wrap", label.wrap},
           {"style", label.style}};
 }
 
@@ -43,7 +43,8 @@ Json ObjectJson(const Scene& scene, const SceneObject& object) {
   const double parentY = object.parent >= 0 ? scene.objects[object.parent].y : 0;
   Json pictures = Json::array();
   for (const Picture& picture : object.pictures) {
-    pictures.push_back({{"file", picture.file}, {"box", BoxJson(picture.box, object.x, object.y)}, {"after", picture.after}});
+    pictures.push_back(
+        {{"file", picture.file}, {"box", BoxJson(picture.box, object.x, object.y)}, {"after", picture.after}});
   }
   Json click = Json::array();
   for (const ClickCall& call : object.click) click.push_back({{"handler", call.handler}, {"arg", call.arg}});

@@ -17,7 +17,8 @@ CanvasBox AtLeast(CanvasBox box, double size) {
 
 void PlaceObjects(Scene& scene, const PictureRenderer& renderer, const SourceDocument& source) {
   std::vector<pugi::xml_node> hitShapes;
-  for (const SceneObject& object : scene.objects) hitShapes.insert(hitShapes.end(), object.hitShapes.begin(), object.hitShapes.end());
+  for (const SceneObject& object : scene.objects)
+    hitShapes.insert(hitShapes.end(), object.hitShapes.begin(), object.hitShapes.end());
   const std::vector<CanvasBox> hitBounds = renderer.Bounds(hitShapes);
 
   size_t nextHit = 0;
@@ -50,7 +51,8 @@ void PlaceObjects(Scene& scene, const PictureRenderer& renderer, const SourceDoc
     const bool target = !object.click.empty() || object.hitMode || !object.hitShapes.empty();
     if (!target || object.hitMode == HitMode::kNone) continue;
     const CanvasBox area = object.hitShapes.empty() ? object.bounds : ownHits[index];
-    if (area.empty) source.Fail(object.node, "\"" + object.name + "\" takes the pointer but draws nothing to take it on");
+    if (area.empty)
+      source.Fail(object.node, "\"" + object.name + "\" takes the pointer but draws nothing to take it on");
     object.hit = AtLeast(area, kLeastHit);
   }
 }

@@ -65,7 +65,7 @@ struct SceneObject {
   int line = 0;
   pugi::xml_node node;
   std::optional<std::pair<double, double>> pivot;  // canvas
-  double originX = 0, originY = 0;                // canvas place of the group's own (0, 0)
+  double originX = 0, originY = 0;                 // canvas place of the group's own (0, 0)
   std::vector<Picture> pictures;
   std::vector<pugi::xml_node> hitShapes;
   std::optional<HitMode> hitMode;  // as the file says

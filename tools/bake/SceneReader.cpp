@@ -14,13 +14,13 @@ namespace {
 using Names = std::set<std::string_view>;
 
 // Elements that draw nothing where they stand.
-const Names kNotDrawn{"defs",   "style",  "title",   "desc",     "metadata", "linearGradient", "radialGradient",
-                      "pattern", "filter", "clipPath", "mask",   "marker",   "symbol",         "script"};
+const Names kNotDrawn{"defs",    "style",  "title",    "desc", "metadata", "linearGradient", "radialGradient",
+                      "pattern", "filter", "clipPath", "mask", "marker",   "symbol",         "script"};
 const Names kContainers{"g", "a", "switch"};
-const Names kGroupAttributes{"data-name",      "data-click", "data-key",   "data-leads-to", "data-component",
-                             "data-inactive",  "data-alpha", "data-order", "data-pivot",    "data-hit",
-                             "data-tag",       "data-skeleton"};
-const Names kLabelAttributes{"data-label", "data-font",  "data-size",  "data-min-size", "data-color",
+const Names kGroupAttributes{"data-name",      "data-click",    "data-key",   "data-leads-to",
+                             "data-component", "data-inactive", "data-alpha", "data-order",
+                             "data-pivot",     "data-hit",      "data-tag",   "data-skeleton"};
+const Names kLabelAttributes{"data-label", "data-font",   "data-size", "data-min-size", "data-color",
                              "data-align", "data-valign", "data-wrap", "data-style"};
 const Names kAnimationAttributes{"data-animation", "data-duration", "data-loop"};
 const Names kShapeAttributes{"data-hit"};
@@ -28,8 +28,12 @@ const Names kFonts{"heading", "paper", "speech"}, kAligns{"left", "center", "rig
     kValigns{"top", "middle", "bottom"}, kLabelStyles{"outline", "band"}, kKinds{"room", "screen", "template"};
 constexpr int kRoomOrderLimit = 10;
 
-std::string_view Name(pugi::xml_node node) { return node.name(); }
-bool IsNamedGroup(pugi::xml_node node) { return Name(node) == "g" && node.attribute("data-name"); }
+std::string_view Name(pugi::xml_node node) {
+  return node.name();
+}
+bool IsNamedGroup(pugi::xml_node node) {
+  return Name(node) == "g" && node.attribute("data-name");
+}
 
 class Reader {
  public:
@@ -146,7 +150,8 @@ class Reader {
       } else if (child.attribute("data-hit")) {
         CheckAttributes(child, kShapeAttributes);
         if (owner < 0) Fail(child, "a data-hit shape belongs inside a named group");
-        if (!Flag(child, "data-hit")) Fail(child, "data-hit on a shape marks it as the hit area; leave it out otherwise");
+        if (!Flag(child, "data-hit"))
+          Fail(child, "data-hit on a shape marks it as the hit area; leave it out otherwise");
         scene_.objects[owner].hitShapes.push_back(child);
       } else if (kContainers.contains(Name(child))) {
         CheckAttributes(child, {});
@@ -280,6 +285,8 @@ void CanvasBox::Add(double x, double y) {
   x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
 }
 
-Scene ReadScene(const SourceDocument& source) { return Reader(source).Read(); }
+Scene ReadScene(const SourceDocument& source) {
+  return Reader(source).Read();
+}
 
 }  // namespace bake

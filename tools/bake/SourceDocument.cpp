@@ -31,7 +31,8 @@ void CollectKitUses(pugi::xml_node node, std::vector<pugi::xml_node>& uses) {
 }
 
 pugi::xml_node FindId(pugi::xml_node within, std::string_view id) {
-  return within.find_node([id](pugi::xml_node n) { return n.type() == pugi::node_element && n.attribute("id").value() == id; });
+  return within.find_node(
+      [id](pugi::xml_node n) { return n.type() == pugi::node_element && n.attribute("id").value() == id; });
 }
 
 // The ids that a subtree refers to with url(#id) or href="#id".
@@ -68,7 +69,8 @@ SourceDocument::SourceDocument(const std::filesystem::path& file, Kits& kits) : 
     return static_cast<int>(std::upper_bound(lineStarts.begin(), lineStarts.end(), static_cast<size_t>(offset)) -
                             lineStarts.begin());
   };
-  if (!parsed) throw BakeError({file.string(), lineOf(parsed.offset)}, std::string("malformed SVG: ") + parsed.description());
+  if (!parsed)
+    throw BakeError({file.string(), lineOf(parsed.offset)}, std::string("malformed SVG: ") + parsed.description());
   for (const pugi::xpath_node& found : document_->select_nodes("//node()")) {
     const pugi::xml_node node = found.node();
     if (node.offset_debug() >= 0) where_[node.internal_object()] = {file.string(), lineOf(node.offset_debug())};
@@ -95,7 +97,8 @@ void SourceDocument::InlineKitUses(Kits& kits) {
 void SourceDocument::InlineUse(pugi::xml_node use, Kits& kits) {
   const std::string href(Href(use));
   const size_t hash = href.find('#');
-  if (hash == std::string::npos || hash + 1 == href.size()) Fail(use, "a kit symbol is named as file.svg#id, not " + href);
+  if (hash == std::string::npos || hash + 1 == href.size())
+    Fail(use, "a kit symbol is named as file.svg#id, not " + href);
   const std::string kitName = href.substr(0, hash), id = href.substr(hash + 1);
   const std::filesystem::path kitFile = (file_.parent_path() / kitName).lexically_normal();
   if (!std::filesystem::is_regular_file(kitFile)) Fail(use, "no kit file " + kitName);
@@ -111,14 +114,13 @@ void SourceDocument::InlineUse(pugi::xml_node use, Kits& kits) {
   where_[group.internal_object()] = Where(use);
   std::string transform = use.attribute("transform").value();
   if (use.attribute("x") || use.attribute("y")) {
-    transform += " translate(" + std::string(use.attribute("x").as_string("0")) + " " +
-                 use.attribute("y").as_string("0") + ")";
+    transform +=
+        " translate(" + std::string(use.attribute("x").as_string("0")) + " " + use.attribute("y").as_string("0") + ")";
   }
   if (!transform.empty()) group.append_attribute("transform") = transform.c_str();
   for (pugi::xml_attribute attribute : use.attributes()) {
     static const std::vector<std::string_view> consumed{"href", "xlink:href", "x", "y", "width", "height", "transform"};
-    if (std::ranges::find(consumed, std::string_view(attribute.name())) == consumed.end())
-      group.append_copy(attribute);
+    if (std::ranges::find(consumed, std::string_view(attribute.name())) == consumed.end()) group.append_copy(attribute);
   }
   pugi::xml_node copy = group.append_copy(symbol);
   RememberCopy(symbol, copy, *kit);

@@ -10,7 +10,9 @@
 namespace bake {
 namespace {
 
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double Radians(double degrees) {
+  return degrees * std::numbers::pi / 180.0;
+}
 
 bool SkipSeparators(std::string_view text, size_t& at) {
   while (at < text.size() && (std::isspace(static_cast<unsigned char>(text[at])) || text[at] == ',')) ++at;
@@ -54,8 +56,8 @@ std::optional<SvgTransform> Make(std::string_view name, const std::vector<double
 }  // namespace
 
 SvgTransform SvgTransform::operator*(const SvgTransform& m) const {
-  return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d, a * m.e + c * m.f + e,
-          b * m.e + d * m.f + f};
+  return {a * m.a + c * m.b, b * m.a + d * m.b,     a * m.c + c * m.d,
+          b * m.c + d * m.d, a * m.e + c * m.f + e, b * m.e + d * m.f + f};
 }
 
 std::optional<SvgTransform> SvgTransform::Parse(std::string_view text) {
