@@ -119,7 +119,8 @@ TEST_F(BakeFixture, KeepsHitAreasLabelsAndTheAttributesOfObjects) {
   EXPECT_EQ(door["leadsTo"], Json::parse(R"(["Hall","Yard"])"));
   EXPECT_EQ(door["key"], "door_name");
   EXPECT_EQ(door["tags"], Json::parse(R"(["Exit","Spot"])"));
-  EXPECT_EQ(Find(scene, "Crate")["hit"], Box(-50, -40, 50, 40));  // the bounds of a clickable object
+  EXPECT_EQ(Find(scene, "Crate")["hit"], Box(-50, -40, 50, 40));       // the bounds of a clickable object
+  EXPECT_EQ(Find(scene, "Shelf")["bounds"], Box(-300, -50, 300, 50));  // its children's pictures too
   EXPECT_TRUE(Find(scene, "Shelf")["hit"].is_null());
 
   const Json& sign = Find(scene, "Sign");
@@ -240,6 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "unknown attribute data-nmae"},
         BrokenSource{"UnknownFont", Source("<g data-name=\"A\">\n<rect data-label=\"k\" data-font=\"comic\"/></g>"), 3,
                      "data-font=\"comic\""},
+        BrokenSource{"BadLabelColour", Source("<g data-name=\"A\">\n<rect data-label=\"k\" data-color=\"red\"/></g>"),
+                     3, "data-color=\"red\""},
         BrokenSource{"BadPivot", Source("<g data-name=\"A\" data-pivot=\"1\"/>"), 2, "data-pivot=\"1\""},
         BrokenSource{"TwoArguments", Source("<g data-name=\"A\" data-click=\"Go Hall Now\"/>"), 2,
                      "more than one argument"},

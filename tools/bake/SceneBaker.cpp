@@ -1,5 +1,7 @@
 #include "SceneBaker.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "OutputFiles.h"
@@ -32,9 +34,13 @@ std::filesystem::path BakeSceneFile(const std::filesystem::path& source, const s
   for (SceneObject& object : scene.objects) {
     for (Picture& picture : object.pictures) jobs.push_back({&object, &picture, {}, {}});
   }
-  ParallelFor(jobs.size(), [&](size_t i) {
-    Job& job = jobs[i];
-    job.rendered = renderer.Render(job.picture->shapes);
+  ParallelFor(jobs.size(), [&](size_t i) { jobs[i].rendered = renderer.Render(jobs[i].picture->shapes); });
+  // Encoding takes longest for the largest pictures: those start first, so that no core is left with one at the end.
+  std::vector<Job*> bySize;
+  for (Job& job : jobs) bySize.push_back(&job);
+  std::ranges::stable_sort(bySize, std::greater{}, [](const Job* job) { return job->rendered.rgba.size(); });
+  ParallelFor(bySize.size(), [&](size_t i) {
+    Job& job = *bySize[i];
     if (job.rendered.rgba.empty()) return;
     job.webp = EncodeWebp(job.rendered);
     if (job.webp.empty()) document->Fail(job.picture->shapes.front(), "cannot encode this picture");

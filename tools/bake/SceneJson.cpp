@@ -53,6 +53,7 @@ Json ObjectJson(const Scene& scene, const SceneObject& object) {
           {"line", object.line},
           {"position", {Round(object.x - parentX), Round(object.y - parentY)}},
           {"pictures", pictures},
+          {"bounds", object.bounds.empty ? Json(nullptr) : BoxJson(object.bounds, object.x, object.y)},
           {"hit", object.hit ? BoxJson(*object.hit, object.x, object.y) : Json(nullptr)},
           {"click", click},
           {"components", object.components},

@@ -52,7 +52,8 @@ void PlaceObjects(Scene& scene, const PictureRenderer& renderer, const SourceDoc
     if (!target || object.hitMode == HitMode::kNone) continue;
     const CanvasBox area = object.hitShapes.empty() ? object.bounds : ownHits[index];
     if (area.empty)
-      source.Fail(object.node, "\"" + object.name + "\" takes the pointer but draws nothing to take it on");
+      source.Fail(object.node,
+                  "\"" + object.name + "\" takes the pointer but draws nothing on the canvas to take it on");
     object.hit = AtLeast(area, kLeastHit);
   }
 }

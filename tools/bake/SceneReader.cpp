@@ -1,6 +1,7 @@
 #include "SceneReader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -33,6 +34,11 @@ std::string_view Name(pugi::xml_node node) {
 }
 bool IsNamedGroup(pugi::xml_node node) {
   return Name(node) == "g" && node.attribute("data-name");
+}
+
+bool IsHexColour(std::string_view text) {
+  return (text.size() == 7 || text.size() == 9) && text.front() == '#' &&
+         std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 class Reader {
@@ -239,6 +245,7 @@ class Reader {
     if (label.size <= 0 || label.minSize <= 0 || label.minSize > label.size)
       Fail(rect, "a label's data-min-size and data-size are above 0, the least first");
     label.color = rect.attribute("data-color").as_string(label.color.c_str());
+    if (!IsHexColour(label.color)) Fail(rect, "data-color=\"" + label.color + "\" is not #rrggbb or #rrggbbaa");
     label.align = OneOf(rect, "data-align", kAligns, label.align);
     label.valign = OneOf(rect, "data-valign", kValigns, label.valign);
     label.wrap = !rect.attribute("data-wrap") || Flag(rect, "data-wrap");
