@@ -79,7 +79,11 @@ void PictureRenderer::Write(pugi::xml_node node, const NodeSet& shapes, const No
   if (node.type() != pugi::node_element) return;
   const bool shape = shapes.contains(node.internal_object());
   const bool within = inside || shape || kResources.contains(node.name());
-  if (!within && !ancestors.contains(node.internal_object())) return;
+  if (!within && !ancestors.contains(node.internal_object())) {
+    // Gradients, filters and styles work wherever they stand: those of a group left out still serve what is drawn.
+    for (pugi::xml_node child : node.children()) Write(child, shapes, ancestors, false, nameShapes, out);
+    return;
+  }
   out.append("<").append(node.name());
   for (pugi::xml_attribute attribute : node.attributes()) {
     if (shape && nameShapes && std::string_view(attribute.name()) == "id") continue;
