@@ -122,6 +122,11 @@ void SourceDocument::InlineUse(pugi::xml_node use, Kits& kits) {
     static const std::vector<std::string_view> consumed{"href", "xlink:href", "x", "y", "width", "height", "transform"};
     if (std::ranges::find(consumed, std::string_view(attribute.name())) == consumed.end()) group.append_copy(attribute);
   }
+  // The symbol may use the kit's namespace prefixes, such as xlink:.
+  for (pugi::xml_attribute declared : kit->Root().attributes()) {
+    const std::string_view name = declared.name();
+    if (name.starts_with("xmlns:") && !Root().attribute(declared.name())) Root().append_copy(declared);
+  }
   pugi::xml_node copy = group.append_copy(symbol);
   RememberCopy(symbol, copy, *kit);
   copy.remove_attribute("id");
