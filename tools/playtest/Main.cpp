@@ -1,5 +1,5 @@
 // playtest: plays the game from text scripts as a person does, without a window, on a simulated clock, and exits 0
-// only when every line of every script held. The scripts' language is described in docs/playscript.md.
+// only when every line of every script held.
 #include <iostream>
 #include <regex>
 

@@ -14,6 +14,10 @@ namespace {
 
 constexpr int kIncludeDepth = 16;
 
+std::string Lines(int n) {
+  return fmt::format("{} line{}", n, n == 1 ? "" : "s");
+}
+
 }  // namespace
 
 Runner::Runner(Session& session, GameProbe& probe, RunnerOptions options, std::ostream& out)
@@ -32,9 +36,9 @@ bool Runner::RunFile(const std::string& file) {
     count = RunStream(in, file, false, 0);
   }
   if (count.failed == 0)
-    out_ << fmt::format("{}: passed, {} lines held\n", file, count.held);
+    out_ << fmt::format("{}: passed, {} held\n", file, Lines(count.held));
   else
-    out_ << fmt::format("{}: FAILED, {} lines held, {} failed\n", file, count.held, count.failed);
+    out_ << fmt::format("{}: FAILED, {} held, {} failed\n", file, Lines(count.held), count.failed);
   out_.flush();
   return count.failed == 0;
 }

@@ -25,6 +25,7 @@ void Session::Make() {
   options.content = options_.content;
   options.store = store_;
   options.seed = options_.seed;
+  options.firstScene = options_.firstScene;
   options.sound = std::make_shared<RecordingSound>([this](const std::string& file) { watch_.ClipPlayed(file); });
   game_ = std::make_unique<app::Application>(std::move(options));
   game_->World().GetViewport() = viewport_;

@@ -21,6 +21,7 @@ struct SessionOptions {
   std::filesystem::path content;
   uint64_t seed = 1;
   engine::PixelSize size{1280, 720};
+  std::string firstScene = "Splash";
   // Draws frames for screenshots; none where no display can be had.
   std::unique_ptr<engine::Display> display;
   // Runs on each new game before its first frame (tests register their own components here).
