@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -48,7 +49,7 @@ struct Played {
   std::string output;
 };
 
-Played Play(const std::string& script) {
+playtest::SessionOptions YardOptions() {
   playtest::SessionOptions options;
   options.content = kFixtures / "content";
   options.firstScene = "Yard";
@@ -56,7 +57,11 @@ Played Play(const std::string& script) {
     game.World().RegisterComponent("Interactable", [] { return std::make_unique<FixtureHotspot>(); });
     game.World().RegisterComponent("YardRules", [] { return std::make_unique<YardRules>(); });
   };
-  playtest::Session session(std::move(options));
+  return options;
+}
+
+Played Play(const std::string& script) {
+  playtest::Session session(YardOptions());
   playtest::FrameworkProbe probe;
   std::ostringstream out;
   playtest::Runner runner(session, probe, {}, out);
@@ -94,6 +99,26 @@ TEST(Playtest, FailsNamingTheLine) {
     EXPECT_NE(played.output.find(c.found, at), std::string::npos) << c.script << ":\n" << played.output;
     EXPECT_NE(played.output.find("FAILED"), std::string::npos) << played.output;
   }
+}
+
+// How the framework plugs in: a probe that reports a fade for the first two seconds and has no prompt to pass after
+// a relaunch. Actions wait for the fade; a relaunch keeps the saved game.
+class FadingProbe final : public playtest::FrameworkProbe {
+ public:
+  std::string Busy(app::Application& game) override { return game.World().Time() < 2 ? "a fade" : ""; }
+  playtest::Answer<engine::Object*> NextContinueStep(app::Application&) override { return nullptr; }
+};
+
+TEST(Playtest, SettlesThroughTheProbeAndRelaunchesOnTheSameStore) {
+  const auto script = std::filesystem::temp_directory_path() / "playtest-relaunch.play";
+  std::ofstream(script) << "launch\nclick Ring 5\nrelaunch\nexpect scene Yard\nexpect global bellRung 5\n";
+  playtest::Session session(YardOptions());
+  FadingProbe probe;
+  std::ostringstream out;
+  playtest::Runner runner(session, probe, {}, out);
+  EXPECT_TRUE(runner.RunFile(script.string())) << out.str();
+  EXPECT_GE(session.Time(), 2.0) << "the tap waited for the fade";
+  std::filesystem::remove(script);
 }
 
 // The program itself, as ctest and a developer run it: a covered target makes it exit 1 with the line.

@@ -6,7 +6,7 @@
 
 namespace playtest {
 
-class FrameworkProbe final : public GameProbe {
+class FrameworkProbe : public GameProbe {
  public:
   std::string Busy(app::Application& game) override;
   engine::Object* ToTapAway(app::Application& game) override;
