@@ -44,7 +44,8 @@ std::filesystem::path SystemFont(const char* name) {
   return std::filesystem::path(kSystemFolders[0]) / name;
 }
 
-// The ISO 15924 tag that shaping needs for a code point, or null for characters shared by all scripts.
+// The ISO 15924 tag that shaping needs for a code point, or null for characters shared by all scripts. Kana go with
+// the Chinese characters they are written among, so that a Japanese line stays one run.
 const char* ScriptOf(utf8proc_int32_t c) {
   struct Range {
     utf8proc_int32_t first, last;
@@ -52,8 +53,8 @@ const char* ScriptOf(utf8proc_int32_t c) {
   };
   static constexpr Range kRanges[] = {
       {0x0041, 0x024F, "Latn"}, {0x0370, 0x03FF, "Grek"}, {0x0400, 0x052F, "Cyrl"}, {0x1100, 0x11FF, "Hang"},
-      {0x1E00, 0x1EFF, "Latn"}, {0x3040, 0x309F, "Hira"}, {0x30A0, 0x30FF, "Kana"}, {0x3400, 0x4DBF, "Hani"},
-      {0x4E00, 0x9FFF, "Hani"}, {0xAC00, 0xD7AF, "Hang"}, {0xF900, 0xFAFF, "Hani"},
+      {0x1E00, 0x1EFF, "Latn"}, {0x3040, 0x30FF, "Hani"}, {0x3400, 0x4DBF, "Hani"}, {0x4E00, 0x9FFF, "Hani"},
+      {0xAC00, 0xD7AF, "Hang"}, {0xF900, 0xFAFF, "Hani"},
   };
   if (c < 0x80 && !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return nullptr;
   for (const Range& r : kRanges) {

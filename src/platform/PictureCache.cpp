@@ -53,6 +53,7 @@ void PictureCache::Work(std::stop_token stop) {
 SDL_Texture* PictureCache::Get(const std::string& file) {
   if (const auto found = textures_.find(file); found != textures_.end()) return found->second.get();
   SurfacePtr surface;
+  bool decoded = false;
   {
     std::unique_lock lock(mutex_);
     const auto queued = std::find(queue_.begin(), queue_.end(), file);
@@ -61,9 +62,10 @@ SDL_Texture* PictureCache::Get(const std::string& file) {
     if (const auto found = decoded_.find(file); found != decoded_.end()) {
       surface = std::move(found->second);
       decoded_.erase(found);
+      decoded = true;
     }
   }
-  if (!surface) surface = Decode(file);
+  if (!decoded) surface = Decode(file);
   TexturePtr texture(surface ? SDL_CreateTextureFromSurface(&renderer_, surface.get()) : nullptr);
   if (surface && !texture) spdlog::error("Cannot make a texture of {}: {}", file, SDL_GetError());
   return textures_.emplace(file, std::move(texture)).first->second.get();

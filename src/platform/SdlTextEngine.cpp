@@ -88,14 +88,31 @@ engine::TextLayout SdlTextEngine::Measure(std::string_view text, const engine::T
   }
   if (lineStart < text.size() || layout.lines.empty()) endLine(text.size());
   for (const std::string& line : layout.lines) layout.width = std::max(layout.width, width(line));
-  layout.height = static_cast<float>(layout.lines.size()) * static_cast<float>(TTF_FontLineSkip(primary)) * unit;
+  layout.height =
+      static_cast<float>(layout.lines.size()) * static_cast<float>(Metrics(text, style, kMeasureSize).lineSkip) * unit;
   return layout;
 }
 
-SurfacePtr SdlTextEngine::RenderLine(std::string_view line, const engine::TextStyle& style, int pixelSize,
-                                     int outline) {
+SdlTextEngine::LineMetrics SdlTextEngine::Metrics(std::string_view text, const engine::TextStyle& style,
+                                                  int pixelSize) {
+  LineMetrics metrics;
+  const auto take = [&](TTF_Font* font) {
+    metrics.ascent = std::max(metrics.ascent, TTF_FontAscent(font));
+    metrics.lineSkip = std::max(metrics.lineSkip, TTF_FontLineSkip(font));
+    metrics.height = std::max(metrics.height, TTF_FontHeight(font));
+  };
+  if (TTF_Font* primary = fonts_.Primary(style, pixelSize)) take(primary);
+  for (const FontSet::Run& run : fonts_.Runs(text, style, pixelSize)) {
+    if (run.font) take(run.font);
+  }
+  return metrics;
+}
+
+SurfacePtr SdlTextEngine::RenderLine(std::string_view line, const engine::TextStyle& style, int pixelSize, int outline,
+                                     const LineMetrics& metrics) {
   struct Piece {
     SurfacePtr glyphs, edge;
+    int drop = 0;  // from the line's top to this face's top, so that all faces share one baseline
   };
   std::vector<Piece> pieces;
   int width = 0, height = 0;
@@ -103,13 +120,14 @@ SurfacePtr SdlTextEngine::RenderLine(std::string_view line, const engine::TextSt
   const std::vector<FontSet::Run> edged = outline > 0 ? fonts_.Runs(line, style, pixelSize, outline) : plain;
   for (size_t i = 0; i < plain.size(); ++i) {
     if (!plain[i].font) continue;
-    Piece piece{SurfacePtr(TTF_RenderUTF8_Blended(plain[i].font, plain[i].text.c_str(), ToSdl(style.color))), nullptr};
+    Piece piece{SurfacePtr(TTF_RenderUTF8_Blended(plain[i].font, plain[i].text.c_str(), ToSdl(style.color))), nullptr,
+                metrics.ascent - TTF_FontAscent(plain[i].font)};
     if (!piece.glyphs) continue;
     if (outline > 0 && edged[i].font) {
       piece.edge.reset(TTF_RenderUTF8_Blended(edged[i].font, edged[i].text.c_str(), ToSdl(kOutline)));
     }
     width += piece.glyphs->w;
-    height = std::max(height, piece.glyphs->h);
+    height = std::max(height, piece.drop + piece.glyphs->h);
     pieces.push_back(std::move(piece));
   }
   if (pieces.empty()) return nullptr;
@@ -117,12 +135,12 @@ SurfacePtr SdlTextEngine::RenderLine(std::string_view line, const engine::TextSt
   const auto edgeAlpha = static_cast<float>(kOutline.a);
   int x = 0;
   for (const Piece& piece : pieces) {
-    if (piece.edge) BlendOver(*piece.edge, *result, x, 0, edgeAlpha);
+    if (piece.edge) BlendOver(*piece.edge, *result, x, piece.drop, edgeAlpha);
     x += piece.glyphs->w;
   }
   x = 0;
   for (const Piece& piece : pieces) {
-    BlendOver(*piece.glyphs, *result, x + outline, outline, 1.0f);
+    BlendOver(*piece.glyphs, *result, x + outline, piece.drop + outline, 1.0f);
     x += piece.glyphs->w;
   }
   return result;
@@ -139,17 +157,17 @@ TextImage SdlTextEngine::Render(const engine::TextDraw& draw, float pixelsPerUni
   const int outline = style.legibility == engine::Legibility::Outline
                           ? std::max(1, static_cast<int>(std::lround(pixelSize * 0.07)))
                           : 0;
-  const int lineSkip = TTF_FontLineSkip(primary);
+  const LineMetrics metrics = Metrics(draw.text, style, pixelSize);
+  const int lineSkip = metrics.lineSkip;
 
   std::vector<SurfacePtr> lines;
   int width = 0;
   for (const std::string& line : layout.lines) {
-    lines.push_back(line.empty() ? nullptr : RenderLine(line, style, pixelSize, outline));
+    lines.push_back(line.empty() ? nullptr : RenderLine(line, style, pixelSize, outline, metrics));
     if (lines.back()) width = std::max(width, lines.back()->w);
   }
   if (width == 0) return image;
-  const int height =
-      lineSkip * static_cast<int>(lines.size()) + 2 * outline + std::max(0, TTF_FontHeight(primary) - lineSkip);
+  const int height = lineSkip * static_cast<int>(lines.size()) + 2 * outline + std::max(0, metrics.height - lineSkip);
   image.surface = MakeSurface(width, height);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (!lines[i]) continue;

@@ -36,7 +36,13 @@ class SdlTextEngine final : public engine::TextEngine {
  private:
   engine::TextLayout Measure(std::string_view text, const engine::TextStyle& style, float maxWidth);
   float Width(std::string_view line, const engine::TextStyle& style, int pixelSize);
-  SurfacePtr RenderLine(std::string_view line, const engine::TextStyle& style, int pixelSize, int outline);
+  // The tallest of the faces that a text uses, so that its lines neither overlap nor jump.
+  struct LineMetrics {
+    int ascent = 0, lineSkip = 0, height = 0;
+  };
+  LineMetrics Metrics(std::string_view text, const engine::TextStyle& style, int pixelSize);
+  SurfacePtr RenderLine(std::string_view line, const engine::TextStyle& style, int pixelSize, int outline,
+                        const LineMetrics& metrics);
 
   struct LayoutKey {
     std::string text;
