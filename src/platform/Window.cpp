@@ -82,6 +82,9 @@ Window::Window(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw WindowError(NoDisplay(reason));
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  spdlog::info("Drawing with SDL's {} renderer on {}", info.name ? info.name : "unknown", driver);
   SDL_StartTextInput();
 }
 
