@@ -74,6 +74,10 @@ FontSet::~FontSet() {
   TTF_Quit();
 }
 
+void FontSet::Trim() {
+  if (open_.size() > 96) open_.clear();
+}
+
 void FontSet::SetLanguage(std::string_view language) {
   const auto found = kCjkFaces.find(language);
   cjkIndex_ = found == kCjkFaces.end() ? 0 : found->second;
@@ -99,8 +103,6 @@ TTF_Font* FontSet::Open(const Face& face, int pixelSize, int outline) {
   if (unreadable_.contains(file)) return nullptr;
   auto key = std::make_tuple(file, face.index * 2 + (face.slant ? 1 : 0), pixelSize, outline);
   if (const auto found = open_.find(key); found != open_.end()) return found->second.get();
-  // Every window size opens new sizes; start afresh rather than keep each one.
-  if (open_.size() > 96) open_.clear();
   FontPtr font(TTF_OpenFontIndex(file.c_str(), pixelSize, face.index));
   if (!font) {
     spdlog::error("Cannot open the font {}: {}", file, TTF_GetError());

@@ -32,6 +32,9 @@ class FontSet {
   };
   // Splits text into runs at a pixel size; outline above 0 gives the faces that draw a dark edge that thick.
   std::vector<Run> Runs(std::string_view text, const engine::TextStyle& style, int pixelSize, int outline = 0);
+  // Closes the faces when many sizes have piled up (each window size opens new ones). The fonts of earlier runs are
+  // gone afterwards, so call it only between labels.
+  void Trim();
   // The main face, whose line spacing a label uses; null when no face at all can be opened.
   TTF_Font* Primary(const engine::TextStyle& style, int pixelSize);
 

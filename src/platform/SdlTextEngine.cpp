@@ -45,6 +45,11 @@ float SdlTextEngine::Width(std::string_view line, const engine::TextStyle& style
 }
 
 engine::TextLayout SdlTextEngine::Layout(std::string_view text, const engine::TextStyle& style, float maxWidth) {
+  fonts_.Trim();
+  return CachedLayout(text, style, maxWidth);
+}
+
+engine::TextLayout SdlTextEngine::CachedLayout(std::string_view text, const engine::TextStyle& style, float maxWidth) {
   LayoutKey key{std::string(text), style, style.wrap ? maxWidth : 0};
   if (const auto found = layouts_.find(key); found != layouts_.end()) return found->second;
   if (layouts_.size() > 1024) layouts_.clear();
@@ -150,10 +155,11 @@ TextImage SdlTextEngine::Render(const engine::TextDraw& draw, float pixelsPerUni
   engine::TextStyle style = draw.style;
   if (draw.size > 0) style.size = draw.size;
   TextImage image;
+  fonts_.Trim();
   const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * pixelsPerUnit)));
   TTF_Font* primary = fonts_.Primary(style, pixelSize);
   if (!primary || draw.text.empty() || pixelsPerUnit <= 0) return image;
-  const engine::TextLayout layout = Layout(draw.text, style, draw.box.Width());
+  const engine::TextLayout layout = CachedLayout(draw.text, style, draw.box.Width());
   const int outline = style.legibility == engine::Legibility::Outline
                           ? std::max(1, static_cast<int>(std::lround(pixelSize * 0.07)))
                           : 0;

@@ -34,6 +34,7 @@ class SdlTextEngine final : public engine::TextEngine {
   TextImage Render(const engine::TextDraw& draw, float pixelsPerUnit);
 
  private:
+  engine::TextLayout CachedLayout(std::string_view text, const engine::TextStyle& style, float maxWidth);
   engine::TextLayout Measure(std::string_view text, const engine::TextStyle& style, float maxWidth);
   float Width(std::string_view line, const engine::TextStyle& style, int pixelSize);
   // The tallest of the faces that a text uses, so that its lines neither overlap nor jump.
