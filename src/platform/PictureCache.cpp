@@ -34,6 +34,10 @@ SurfacePtr PictureCache::Decode(const std::string& file) const {
 }
 
 void PictureCache::Work(std::stop_token stop) {
+  // SDL keeps its error text per thread, and frees it only in threads of its own making unless told.
+  struct ThreadEnd {
+    ~ThreadEnd() { SDL_TLSCleanup(); }
+  } end;
   std::unique_lock lock(mutex_);
   while (!stop.stop_requested()) {
     changed_.wait(lock, stop, [&] { return !queue_.empty(); });

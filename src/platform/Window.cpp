@@ -38,6 +38,12 @@ void Emit(std::vector<engine::InputEvent>& out, Event event) {
   out.emplace_back(std::in_place_type<Event>, std::move(event));
 }
 
+// Closes video, and all of SDL once nothing else of it is in use, so that its helpers (D-Bus, hints) are freed too.
+void ReleaseVideo() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
 }  // namespace
 
 std::optional<engine::PixelSize> WindowOptions::ParseSize(std::string_view text) {
@@ -55,12 +61,16 @@ std::optional<engine::PixelSize> WindowOptions::ParseSize(std::string_view text)
 Window::Window(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(NoDisplay(SDL_GetError()));
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const std::string reason = SDL_GetError();
+    ReleaseVideo();
+    throw WindowError(NoDisplay(reason));
+  }
   // SDL's stand-ins for a screen open "windows" that nobody sees; they are no display.
   static const std::set<std::string_view> kNoScreen = {"offscreen", "dummy", "evdev"};
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || kNoScreen.contains(driver)) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ReleaseVideo();
     throw WindowError(NoDisplay(fmt::format("the video driver is \"{}\"", driver ? driver : "none")));
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -79,7 +89,7 @@ Window::Window(const WindowOptions& options) {
     const std::string reason = SDL_GetError();
     renderer_.reset();
     window_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ReleaseVideo();
     throw WindowError(NoDisplay(reason));
   }
   SDL_RendererInfo info{};
@@ -91,7 +101,7 @@ Window::Window(const WindowOptions& options) {
 Window::~Window() {
   renderer_.reset();
   window_.reset();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  ReleaseVideo();
 }
 
 engine::PixelSize Window::DrawableSize() const {

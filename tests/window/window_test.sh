@@ -19,6 +19,8 @@ done
 [ -n "$display" ] || { echo "no free X display number"; exit 1; }
 export DISPLAY=":$display"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+# The system's graphics libraries keep memory until the process ends; the unit tests check the platform's own leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 log="$out/window-probe.log"
 mkdir -p "$out"
 : > "$log"
