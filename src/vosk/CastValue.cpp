@@ -100,7 +100,7 @@ std::optional<Json> CastValue::GetJsonValue(const Path& path) const {
 
 std::shared_ptr<Json> CastValue::ObjectRoot() const {
   // A document whose whole value is null (an entry written while empty) takes a new object.
-  if (kind_ == Kind::Nothing || (kind_ == Kind::Json && value_->is_null())) return std::make_shared<Json>(Json::object());
+  if (IsNull() || (kind_ == Kind::Json && value_->is_null())) return std::make_shared<Json>(Json::object());
   if (kind_ == Kind::Native) throw PathError("a native array is no JSON object");
   return Cast::JsonObject(*this, nullptr);
 }

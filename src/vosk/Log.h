@@ -43,7 +43,7 @@ class Log {
   static std::string Chunks(LogTag tag, const V&... values) {
     std::string line = "[" + std::string(EnumName(tag)) + "] ";
     bool first = true;
-    const auto append = [&](std::optional<std::string> text) {
+    [[maybe_unused]] const auto append = [&](std::optional<std::string> text) {
       if (!text) return;
       if (!first) line += " / ";
       line += *text;

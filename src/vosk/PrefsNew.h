@@ -93,7 +93,9 @@ class PrefsNew {
 
   template <class T>
   void Cache(std::string_view key, std::shared_ptr<T> object) {
-    const std::function<Json()> json = [object] { return SimpleCast::ToObject(SimpleCast::ToNode(*object).value_or(Json())); };
+    const std::function<Json()> json = [object] {
+      return SimpleCast::ToObject(SimpleCast::ToNode(*object).value_or(Json()));
+    };
     cache_[std::string(key)] = Cached{std::move(object), json};
   }
   std::optional<Json> ReadJson(std::string_view key) const;

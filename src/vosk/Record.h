@@ -28,10 +28,14 @@ struct Member {
 };
 
 template <class T>
-concept IsRecord = requires { Record<T>::members; };
+concept IsRecord = requires {
+  Record<T>::members;
+};
 
 template <class T>
-concept IsNamedEnum = std::is_enum_v<T> && requires { EnumNames<T>::names; };
+concept IsNamedEnum = std::is_enum_v<T> && requires {
+  EnumNames<T>::names;
+};
 
 // The name of an enumeration value, or an empty text when it has none.
 template <IsNamedEnum E>

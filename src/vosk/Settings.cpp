@@ -12,7 +12,6 @@ namespace vosk {
 
 namespace {
 
-
 void Apply(Settings& settings, std::string_view name, std::string value) {
   if (name == "storeKey") settings.storeKey = std::move(value);
   if (name == "backendAddress") settings.backendAddress = std::move(value);
@@ -41,7 +40,8 @@ void ReadFile(Settings& settings, const std::filesystem::path& path) {
   }
   if (!file.is_object()) throw SettingsError(path.string() + " must hold one JSON object of settings");
   for (const auto& [name, value] : file.items()) {
-    const bool known = std::any_of(std::begin(kNames), std::end(kNames), [&](const auto& n) { return n.first == name; });
+    const bool known =
+        std::any_of(std::begin(kNames), std::end(kNames), [&](const auto& n) { return n.first == name; });
     if (!known) throw SettingsError(path.string() + ": there is no setting \"" + name + "\"");
     if (!value.is_string()) throw SettingsError(path.string() + ": the setting \"" + name + "\" must be a text");
     Apply(settings, name, value.get<std::string>());
@@ -75,7 +75,8 @@ Settings Settings::Load(const Environment& environment) {
     if (auto value = environment(variable)) Apply(settings, name, std::move(*value));
   try {
     PrefsEntry::CheckKey(settings.storeKey, "store key (storeKey, LOOSE_ENDS_STORE_KEY)");
-    if (settings.messageKey) PrefsEntry::CheckKey(*settings.messageKey, "message key (messageKey, LOOSE_ENDS_MESSAGE_KEY)");
+    if (settings.messageKey)
+      PrefsEntry::CheckKey(*settings.messageKey, "message key (messageKey, LOOSE_ENDS_MESSAGE_KEY)");
   } catch (const KeyError& e) {
     throw SettingsError(std::string(e.what()) + "; see " + path.string());
   }

@@ -41,13 +41,18 @@ concept Sequence = requires(T t) {
   typename T::value_type;
   t.begin();
   t.end();
-} && !std::is_convertible_v<T, std::string_view>;
+}
+&&!std::is_convertible_v<T, std::string_view>;
 
 template <class T>
-concept MapLike = Sequence<T> && requires { typename T::mapped_type; };
+concept MapLike = Sequence<T> && requires {
+  typename T::mapped_type;
+};
 
 template <class T>
-concept SetLike = Sequence<T> && requires { typename T::key_type; } && !MapLike<T>;
+concept SetLike = Sequence<T> && requires {
+  typename T::key_type;
+} && !MapLike<T>;
 
 template <class T>
 struct IsStdArray : std::false_type {};
@@ -120,10 +125,11 @@ class SimpleCast {
       Json out = Json::object();
       std::apply(
           [&](const auto&... m) {
-            ((void)[&] {
-              if (auto node = ToNode(value.*(m.field))) out[std::string(m.name)] = std::move(*node);
-            }(),
-             ...);
+            (
+                (void)[&] {
+                  if (auto node = ToNode(value.*(m.field))) out[std::string(m.name)] = std::move(*node);
+                }(),
+                ...);
           },
           Record<V>::members);
       return out;
@@ -162,8 +168,8 @@ class SimpleCast {
       T out;
       ForEachChild(node, [&](const std::string& name, const Json& child) {
         auto key = ToObject<typename T::key_type>(Json(name));
-        if (!key || !out.emplace(*key, ToObject<typename T::mapped_type>(child).value_or(
-                                           typename T::mapped_type{})).second)
+        if (!key ||
+            !out.emplace(*key, ToObject<typename T::mapped_type>(child).value_or(typename T::mapped_type{})).second)
           throw MappingError("the key \"" + name + "\" occurs twice");
       });
       return out;
@@ -191,13 +197,14 @@ class SimpleCast {
       if (!node.is_object()) return out;
       std::apply(
           [&](const auto&... m) {
-            ((void)[&] {
-              const auto it = node.find(m.name);
-              if (it == node.end()) return;
-              using F = std::remove_cvref_t<decltype(out.*(m.field))>;
-              if (auto v = ToObject<F>(*it)) out.*(m.field) = std::move(*v);
-            }(),
-             ...);
+            (
+                (void)[&] {
+                  const auto it = node.find(m.name);
+                  if (it == node.end()) return;
+                  using F = std::remove_cvref_t<decltype(out.*(m.field))>;
+                  if (auto v = ToObject<F>(*it)) out.*(m.field) = std::move(*v);
+                }(),
+                ...);
           },
           Record<T>::members);
       return out;
