@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -65,6 +66,13 @@ std::string Reason() {
 
 std::unique_ptr<PreferenceFile::FileSteps> PreferenceFile::SystemSteps() {
   return std::make_unique<SystemFileSteps>();
+}
+
+fs::path PreferenceFile::DefaultFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && fs::path(data).is_absolute()) return fs::path(data) / "loose-ends";
+  const char* home = std::getenv("HOME");
+  return fs::path(home ? home : ".") / ".local" / "share" / "loose-ends";
 }
 
 PreferenceFile::PreferenceFile(fs::path folder, std::unique_ptr<FileSteps> steps, Clock clock)

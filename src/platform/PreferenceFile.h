@@ -46,6 +46,9 @@ class PreferenceFile final : public engine::PreferenceStore {
   // Changes that nobody saved are written at the end of the first frame this long after them, and at close.
   static constexpr std::chrono::milliseconds kAutoSave{1000};
 
+  // $XDG_DATA_HOME/loose-ends, else ~/.local/share/loose-ends.
+  static std::filesystem::path DefaultFolder();
+
   // Opens (and makes) the folder and loads the last good state; throws PreferenceFileError when it is in use.
   explicit PreferenceFile(std::filesystem::path folder, std::unique_ptr<FileSteps> steps = SystemSteps(),
                           Clock clock = std::chrono::steady_clock::now);
