@@ -151,8 +151,10 @@ void PreferenceFile::BeginFrame() {
 
 void PreferenceFile::EndFrame() {
   if (frameDepth_ == 0 || --frameDepth_ > 0) return;
-  const bool due = changedAt_ != std::chrono::steady_clock::time_point{} && clock_() - changedAt_ >= kAutoSave;
-  if ((saveAsked_ && (entries_ != written_ || failed_)) || due) Write();
+  const bool unsaved = entries_ != written_ || failed_;
+  const bool due =
+      unsaved && changedAt_ != std::chrono::steady_clock::time_point{} && clock_() - changedAt_ >= kAutoSave;
+  if ((saveAsked_ && unsaved) || due) Write();
   saveAsked_ = false;
 }
 

@@ -104,6 +104,10 @@ class CastValue {
   std::vector<T> AsList(const std::vector<T>& def) const {
     return IsNull() ? def : AsList<T>();
   }
+  template <class T>
+  std::vector<T> AsArray() const {
+    return AsList<T>();
+  }
 
   CastValue Get(const Path& path) const;
   // The JSON value at a path of property names, or nothing when a step is missing.

@@ -12,19 +12,20 @@ namespace vosk {
 
 namespace {
 
-void Apply(Settings& settings, std::string_view name, std::string value) {
-  if (name == "storeKey") settings.storeKey = std::move(value);
-  if (name == "backendAddress") settings.backendAddress = std::move(value);
-  if (name == "messageKey") settings.messageKey = std::move(value);
-  if (name == "trustedCertificate") settings.trustedCertificate = std::filesystem::path(std::move(value));
-}
+// Each setting by its name in the file and in the environment.
+struct Entry {
+  std::string_view name;
+  std::string_view variable;
+  void (*apply)(Settings&, std::string);
+};
 
-// The settings by their name in the file and in the environment.
-constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-    {"storeKey", "LOOSE_ENDS_STORE_KEY"},
-    {"backendAddress", "LOOSE_ENDS_BACKEND_ADDRESS"},
-    {"messageKey", "LOOSE_ENDS_MESSAGE_KEY"},
-    {"trustedCertificate", "LOOSE_ENDS_TRUSTED_CERTIFICATE"},
+constexpr Entry kEntries[] = {
+    {"storeKey", "LOOSE_ENDS_STORE_KEY", [](Settings& s, std::string v) { s.storeKey = std::move(v); }},
+    {"backendAddress", "LOOSE_ENDS_BACKEND_ADDRESS",
+     [](Settings& s, std::string v) { s.backendAddress = std::move(v); }},
+    {"messageKey", "LOOSE_ENDS_MESSAGE_KEY", [](Settings& s, std::string v) { s.messageKey = std::move(v); }},
+    {"trustedCertificate", "LOOSE_ENDS_TRUSTED_CERTIFICATE",
+     [](Settings& s, std::string v) { s.trustedCertificate = std::filesystem::path(std::move(v)); }},
 };
 
 void ReadFile(Settings& settings, const std::filesystem::path& path) {
@@ -40,11 +41,11 @@ void ReadFile(Settings& settings, const std::filesystem::path& path) {
   }
   if (!file.is_object()) throw SettingsError(path.string() + " must hold one JSON object of settings");
   for (const auto& [name, value] : file.items()) {
-    const bool known =
-        std::any_of(std::begin(kNames), std::end(kNames), [&](const auto& n) { return n.first == name; });
-    if (!known) throw SettingsError(path.string() + ": there is no setting \"" + name + "\"");
+    const auto entry =
+        std::find_if(std::begin(kEntries), std::end(kEntries), [&](const Entry& e) { return e.name == name; });
+    if (entry == std::end(kEntries)) throw SettingsError(path.string() + ": there is no setting \"" + name + "\"");
     if (!value.is_string()) throw SettingsError(path.string() + ": the setting \"" + name + "\" must be a text");
-    Apply(settings, name, value.get<std::string>());
+    entry->apply(settings, value.get<std::string>());
   }
 }
 
@@ -71,8 +72,8 @@ Settings Settings::Load(const Environment& environment) {
   Settings settings;
   const std::filesystem::path path = FilePath(environment);
   ReadFile(settings, path);
-  for (const auto& [name, variable] : kNames)
-    if (auto value = environment(variable)) Apply(settings, name, std::move(*value));
+  for (const Entry& entry : kEntries)
+    if (auto value = environment(entry.variable)) entry.apply(settings, std::move(*value));
   try {
     PrefsEntry::CheckKey(settings.storeKey, "store key (storeKey, LOOSE_ENDS_STORE_KEY)");
     if (settings.messageKey)
