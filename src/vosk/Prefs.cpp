@@ -16,6 +16,15 @@ CastValue Prefs::Get(std::string_view key) const {
   }
 }
 
+CastValue Prefs::Get(std::string_view key, const Path& path) const {
+  try {
+    return Get(key).Get(path);
+  } catch (const PathError& e) {
+    Log::Warning(LogTag::PREFS, "[Prefs.Get/path]", e.what());
+    return CastValue::Factory();
+  }
+}
+
 void Prefs::UnSet(std::string_view key, const Path& path) {
   CastValue document = Get(key);
   if (document.IsNull()) return;

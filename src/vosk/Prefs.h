@@ -18,7 +18,8 @@ class Prefs {
 
   // The entry's document; empty when the entry is missing, forged, undecryptable or no JSON.
   CastValue Get(std::string_view key) const;
-  CastValue Get(std::string_view key, const Path& path) const { return Get(key).Get(path); }
+  // The value at the path; empty also when the document's shape does not fit the path (one log line).
+  CastValue Get(std::string_view key, const Path& path) const;
   // The value at one step below the document's root, or `def` when nothing is there.
   template <class T>
   T GetAny(std::string_view key, const PathKey& path, const T& def) const {

@@ -114,6 +114,13 @@ TEST_F(PrefsTest, DocumentsAreEditedByPath) {
   EXPECT_EQ(prefs.GetAny<std::string>("hid:1", "hid", ""), "");
   prefs.Set("hid:1", {"hid"}, "p7");
   EXPECT_EQ(prefs.GetAny<std::string>("hid:1", "hid", ""), "p7");
+
+  // A well-formed entry {"a":5} read as if "a" held an object: the default and one line, no failure.
+  store.entries["f6b0ccb77bee3e18a6c8d59a35e78fc2"] = "HWJCuVUAIpY180g+2mB3Pw==.01227f42a2aca8692b90a7d54c302c9d";
+  test::LogCapture capture;
+  EXPECT_EQ(prefs.Get("shape", {"a", "b"}).AsInt(-1), -1);
+  EXPECT_EQ(capture.Lines().size(), 1u);
+  EXPECT_EQ(prefs.Get("shape", {"a"}).AsInt(-1), 5);
 }
 
 TEST_F(PrefsTest, RecordsKeepAnIndexWrittenFirst) {
