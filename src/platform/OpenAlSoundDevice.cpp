@@ -38,7 +38,10 @@ std::unique_ptr<engine::SoundDevice> OpenAlSoundDevice::Open(const std::filesyst
 OpenAlSoundDevice::OpenAlSoundDevice(std::unique_ptr<ALCdevice, DeviceCloser> device,
                                      std::unique_ptr<ALCcontext, ContextCloser> context,
                                      std::filesystem::path contentFolder)
-    : device_(std::move(device)), context_(std::move(context)), contentFolder_(contentFolder), lengths_(std::move(contentFolder)) {}
+    : device_(std::move(device)),
+      context_(std::move(context)),
+      contentFolder_(contentFolder),
+      lengths_(std::move(contentFolder)) {}
 
 OpenAlSoundDevice::~OpenAlSoundDevice() {
   for (auto& [id, voice] : voices_) Free(voice);
@@ -203,6 +206,8 @@ bool OpenAlSoundDevice::Streaming(engine::VoiceId id) const {
   return found != voices_.end() && found->second.stream != nullptr;
 }
 
-float OpenAlSoundDevice::Length(const std::string& file) { return lengths_.Of(file); }
+float OpenAlSoundDevice::Length(const std::string& file) {
+  return lengths_.Of(file);
+}
 
 }  // namespace platform

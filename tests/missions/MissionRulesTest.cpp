@@ -61,10 +61,18 @@ TEST_F(RulesTest, AWinIsProcessedAndALossGoesToTheLostRoom) {
   struct Case {
     std::string_view mission, lostRoom;
   };
-  for (const Case c : {Case{"Construction", "ConstructionSite"}, {"Lab", "WorkRoom"}, {"Hotel", "Room"},
-                       {"House", "Backyard"}, {"Church", "ChurchConfessionary"}, {"Disassembly", "Street"},
-                       {"Snow", "Truck"}, {"Museum", "MainHall"}, {"Hangar", "HangarFront"}, {"Prison", "Entrance"},
-                       {"Hospital", "Reception"}, {"Train", "Restaurant"}}) {
+  for (const Case c : {Case{"Construction", "ConstructionSite"},
+                       {"Lab", "WorkRoom"},
+                       {"Hotel", "Room"},
+                       {"House", "Backyard"},
+                       {"Church", "ChurchConfessionary"},
+                       {"Disassembly", "Street"},
+                       {"Snow", "Truck"},
+                       {"Museum", "MainHall"},
+                       {"Hangar", "HangarFront"},
+                       {"Prison", "Entrance"},
+                       {"Hospital", "Reception"},
+                       {"Train", "Restaurant"}}) {
     rules.calls.clear();
     Finish(c.mission);
     EXPECT_EQ(rules.calls, (std::vector<std::string>{"hide finish", "lost room " + std::string(c.lostRoom)}))
