@@ -17,6 +17,8 @@ const game::Mission& DisassemblyMission() {
       .items = DisassemblyItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_DISASSEMBLY,
       .totalExtras = TOTAL_PREFS_DISASSEMBLY_EXTRAS,
+      .recipes = DoDisassemblyItemsCombinations,
+      .recipeOrder = DISASSEMBLY_RECIPE_ORDER,
   };
   return mission;
 }

@@ -17,6 +17,8 @@ const game::Mission& HangarMission() {
       .items = HangarItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_HANGAR,
       .totalExtras = TOTAL_PREFS_HANGAR_EXTRAS,
+      .recipes = DoHangarItemsCombinations,
+      .recipeOrder = HANGAR_RECIPE_ORDER,
   };
   return mission;
 }

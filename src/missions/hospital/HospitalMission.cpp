@@ -17,6 +17,8 @@ const game::Mission& HospitalMission() {
       .items = HospitalItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_HOSPITAL,
       .totalExtras = TOTAL_PREFS_HOSPITAL_EXTRAS,
+      .recipes = DoHospitalItemsCombinations,
+      .recipeOrder = HOSPITAL_RECIPE_ORDER,
   };
   return mission;
 }

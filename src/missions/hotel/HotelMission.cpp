@@ -17,6 +17,8 @@ const game::Mission& HotelMission() {
       .items = HotelItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_HOTEL,
       .totalExtras = TOTAL_PREFS_HOTEL_EXTRAS,
+      .recipes = DoHotelItemsCombinations,
+      .recipeOrder = HOTEL_RECIPE_ORDER,
   };
   return mission;
 }

@@ -17,6 +17,8 @@ const game::Mission& HouseMission() {
       .items = HouseItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_HOUSE,
       .totalExtras = TOTAL_PREFS_HOUSE_EXTRAS,
+      .recipes = DoHouseItemsCombinations,
+      .recipeOrder = HOUSE_RECIPE_ORDER,
   };
   return mission;
 }

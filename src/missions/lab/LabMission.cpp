@@ -17,6 +17,8 @@ const game::Mission& LabMission() {
       .items = LabItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_LAB,
       .totalExtras = TOTAL_PREFS_LAB_EXTRAS,
+      .recipes = DoLabItemsCombinations,
+      .recipeOrder = LAB_RECIPE_ORDER,
   };
   return mission;
 }

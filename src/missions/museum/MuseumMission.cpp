@@ -17,6 +17,8 @@ const game::Mission& MuseumMission() {
       .items = MuseumItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_MUSEUM,
       .totalExtras = TOTAL_PREFS_MUSEUM_EXTRAS,
+      .recipes = DoMuseumItemsCombinations,
+      .recipeOrder = MUSEUM_RECIPE_ORDER,
   };
   return mission;
 }

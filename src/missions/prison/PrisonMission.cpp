@@ -17,6 +17,8 @@ const game::Mission& PrisonMission() {
       .items = PrisonItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_PRISON,
       .totalExtras = TOTAL_PREFS_PRISON_EXTRAS,
+      .recipes = DoPrisonItemsCombinations,
+      .recipeOrder = PRISON_RECIPE_ORDER,
   };
   return mission;
 }

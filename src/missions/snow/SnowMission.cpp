@@ -17,6 +17,8 @@ const game::Mission& SnowMission() {
       .items = SnowItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_SNOW,
       .totalExtras = TOTAL_PREFS_SNOW_EXTRAS,
+      .recipes = DoSnowItemsCombinations,
+      .recipeOrder = SNOW_RECIPE_ORDER,
   };
   return mission;
 }

@@ -17,6 +17,8 @@ const game::Mission& TrainMission() {
       .items = TrainItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_TRAIN,
       .totalExtras = TOTAL_PREFS_TRAIN_EXTRAS,
+      .recipes = DoTrainItemsCombinations,
+      .recipeOrder = TRAIN_RECIPE_ORDER,
   };
   return mission;
 }

@@ -17,6 +17,8 @@ const game::Mission& WarMission() {
       .items = WarItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_WAR,
       .totalExtras = TOTAL_PREFS_WAR_EXTRAS,
+      .recipes = DoWarItemsCombinations,
+      .recipeOrder = WAR_RECIPE_ORDER,
   };
   return mission;
 }
