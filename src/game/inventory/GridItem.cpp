@@ -39,7 +39,9 @@ std::optional<std::string> ShoutLine(std::string_view key) {
   return Hooks().shoutLine(key);
 }
 
-void SayNotWorking() { Shout("does.not.work"); }
+void SayNotWorking() {
+  Shout("does.not.work");
+}
 
 }  // namespace
 
@@ -52,7 +54,9 @@ void GridItem::OnCreate() {
   if (slot.attributes.Field("notAnItem") == "true") notAnItem = true;
 }
 
-void GridItem::OnFirstFrame() { Grid(); }
+void GridItem::OnFirstFrame() {
+  Grid();
+}
 
 GridManager* GridItem::Grid() {
   if (!gridManager) gridManager = GetObject().GetInParent<GridManager>();
@@ -65,13 +69,20 @@ uint32_t GridItem::PointerKinds() const {
 
 void GridItem::OnPointer(const engine::PointerEvent& event) {
   switch (event.kind) {
-    case engine::PointerKind::Click: return OnClick(event.button);
-    case engine::PointerKind::Enter: return OnEnter();
-    case engine::PointerKind::Exit: return OnExit();
-    case engine::PointerKind::DragBegin: return OnDragBegin(event.button, event.position);
-    case engine::PointerKind::Drag: return OnDrag(event.position);
-    case engine::PointerKind::DragEnd: return OnDragEnd();
-    default: return;
+    case engine::PointerKind::Click:
+      return OnClick(event.button);
+    case engine::PointerKind::Enter:
+      return OnEnter();
+    case engine::PointerKind::Exit:
+      return OnExit();
+    case engine::PointerKind::DragBegin:
+      return OnDragBegin(event.button, event.position);
+    case engine::PointerKind::Drag:
+      return OnDrag(event.position);
+    case engine::PointerKind::DragEnd:
+      return OnDragEnd();
+    default:
+      return;
   }
 }
 
@@ -82,7 +93,7 @@ void GridItem::Fill(const std::string& name) {
   itemName = name;
   if (imageItem) {
     imageItem->alpha = 1;
-    ShowItemPicture(*imageItem, Tools::GetCurrentMission(), name, ItemPictureSize(*imageItem));
+    ShowItemPicture(*imageItem, Tools::GetCurrentMission(), name, ItemPictureSize(*imageItem, 120));
   }
   if (engine::Label* label = text ? text->GetInChildren<engine::Label>() : nullptr) label->SetText(LookUpText(name));
 }
@@ -184,10 +195,11 @@ void GridItem::ClickView() {
     }
   } else if (itemName == "CertGreen" || itemName == "CertRed") {
     const std::string colour = itemName == "CertGreen" ? "Green" : "Red";
-    const std::string who = Tools::GetPrefBool("hospitalSirko" + colour) ? "BodySirko"
+    const std::string who = Tools::GetPrefBool("hospitalSirko" + colour)   ? "BodySirko"
                             : Tools::GetPrefBool("hospitalRoman" + colour) ? "BodyRoman"
                                                                            : "Viktor";
-    if (const auto line = ShoutLine("view.item.cert" + Lower(colour))) ShowItemModal(FormatText(*line, {LookUpText(who)}));
+    if (const auto line = ShoutLine("view.item.cert" + Lower(colour)))
+      ShowItemModal(FormatText(*line, {LookUpText(who)}));
   } else {
     ShowItemModal();
   }

@@ -69,9 +69,9 @@ bool ShowItemPicture(engine::Object& image, std::string_view mission, std::strin
   return false;
 }
 
-float ItemPictureSize(const engine::Object& image) {
+float ItemPictureSize(const engine::Object& image, float fallback) {
   const std::string_view field = image.attributes.Field("size");
-  float size = 150;
+  float size = fallback;
   if (!field.empty()) std::from_chars(field.data(), field.data() + field.size(), size);
   return size;
 }

@@ -12,7 +12,7 @@ namespace game {
 // False, with the image left blank, when the sheet has no such item.
 bool ShowItemPicture(engine::Object& image, std::string_view mission, std::string_view item, float size);
 
-// The square an item picture fills in a template: its field "size", or 150.
-float ItemPictureSize(const engine::Object& image);
+// The square an item picture fills in a template: its field "size", or the given default.
+float ItemPictureSize(const engine::Object& image, float fallback = 150);
 
 }  // namespace game

@@ -27,7 +27,7 @@ void ItemsModal::Show(const std::string& item, const std::string& title, const s
   SetText(root, "HintText", hintText);
   SetText(root, "CloseText", closeText);
   if (engine::Object* picture = root.FindDeep("Item"))
-    ShowItemPicture(*picture, Tools::GetCurrentMission(), item, ItemPictureSize(*picture));
+    ShowItemPicture(*picture, Tools::GetCurrentMission(), item, ItemPictureSize(*picture, 270));
   hintAction_ = std::move(hintAction);
   root.groupAlpha = 0;
   GetWorld().GetTweens().Play(engine::GroupAlphaTo(root, 1, 0.25f));
@@ -47,7 +47,9 @@ void ItemsModal::ClickHint() {
   if (action) action();
 }
 
-void ItemsModal::Close() { GetObject().Destroy(); }
+void ItemsModal::Close() {
+  GetObject().Destroy();
+}
 
 bool ItemsModal::Showing() {
   engine::Object* modal = Game::Current().World().Find("ItemModal");
