@@ -20,6 +20,8 @@ const game::Mission& DisassemblyMission() {
       .finish = ProcessDisassemblyFinish,
       .restart = RestartDisassemblyMission,
       .completeAchievement = "DISASSEMBLY_COMPLETE",
+      .recipes = DoDisassemblyItemsCombinations,
+      .recipeOrder = DISASSEMBLY_RECIPE_ORDER,
   };
   return mission;
 }

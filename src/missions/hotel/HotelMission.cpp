@@ -20,6 +20,8 @@ const game::Mission& HotelMission() {
       .finish = ProcessHotelFinish,
       .restart = RestartHotelMission,
       .completeAchievement = "HOTEL_COMPLETE",
+      .recipes = DoHotelItemsCombinations,
+      .recipeOrder = HOTEL_RECIPE_ORDER,
   };
   return mission;
 }

@@ -20,6 +20,8 @@ const game::Mission& HouseMission() {
       .finish = ProcessHouseFinish,
       .restart = RestartHouseMission,
       .completeAchievement = "HOUSE_COMPLETE",
+      .recipes = DoHouseItemsCombinations,
+      .recipeOrder = HOUSE_RECIPE_ORDER,
   };
   return mission;
 }

@@ -20,6 +20,8 @@ const game::Mission& LabMission() {
       .finish = ProcessLabFinish,
       .restart = RestartLabMission,
       .completeAchievement = "LAB_COMPLETE",
+      .recipes = DoLabItemsCombinations,
+      .recipeOrder = LAB_RECIPE_ORDER,
   };
   return mission;
 }

@@ -19,6 +19,8 @@ const game::Mission& WarMission() {
       .totalExtras = TOTAL_PREFS_WAR_EXTRAS,
       .finish = ProcessWarFinish,
       .restart = RestartWarMission,
+      .recipes = DoWarItemsCombinations,
+      .recipeOrder = WAR_RECIPE_ORDER,
   };
   return mission;
 }
