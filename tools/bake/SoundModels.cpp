@@ -325,7 +325,9 @@ std::vector<SoundPart> Score(SoundParams& p, SoundContext& c) {
   if (!std::filesystem::exists(abc)) p.Fail("no score " + abc.string());
   const auto midi = c.temp(".mid"), wave = c.temp(".wav");
   const std::string log = RunTool(p, {"abc2midi", abc.string(), std::to_string(tune), "-o", midi.string()});
-  if (!std::filesystem::exists(midi)) p.Fail("abc2midi wrote no tune " + std::to_string(tune) + ": " + log);
+  if (auto error = log.find("Error in line"); error != std::string::npos)
+    p.Fail(abc.filename().string() + ": " + log.substr(error, log.find('\n', error) - error));
+  if (!std::filesystem::exists(midi)) p.Fail("abc2midi wrote no tune " + std::to_string(tune));
   RunTool(p, {"fluidsynth", "-ni", "-q", "-g", F(gain), "-r", "44100", "-F", wave.string(), kGeneralMidiBank,
               midi.string()});
   return {SoundPart{.input = {wave.string()}}};

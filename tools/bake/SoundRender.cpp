@@ -226,7 +226,7 @@ void RenderClip(const SoundSource& source, const SoundClip& clip, const std::fil
   if (clip.loop) {
     mix = JoinLoop(mix, frames, music);
   } else {
-    Fade(mix, 0.003, std::min(0.03, clip.length / 4));
+    Fade(mix, 0.005, std::min(0.03, clip.length / 4));
   }
   const double peak = Peak(mix);
   if (peak < 1e-5) throw SoundError(source.file, clip.line, "clip '" + clip.name + "' is silent");
