@@ -45,7 +45,7 @@ double PeakDb(const Decoded& clip) {
 }
 
 double LoudestDb(const Decoded& clip) {
-  const size_t window = static_cast<size_t>(clip.rate * 0.4) * clip.channels, hop = clip.rate / 10 * clip.channels;
+  const size_t window = static_cast<size_t>(clip.rate * 0.2) * clip.channels, hop = clip.rate / 20 * clip.channels;
   if (clip.samples.size() <= window) return OverallDb(clip);
   double loudest = 0;
   for (size_t from = 0; from + window <= clip.samples.size(); from += hop)

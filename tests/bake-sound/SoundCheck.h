@@ -17,7 +17,7 @@ struct Decoded {
 Decoded DecodeOgg(const std::filesystem::path& file);
 
 double PeakDb(const Decoded& clip);
-// The RMS level of the loudest 0.4 s, or of the whole clip.
+// The RMS level of the loudest 0.2 s, or of the whole clip.
 double LoudestDb(const Decoded& clip);
 double OverallDb(const Decoded& clip);
 // The largest magnitude within the first or the last `seconds`.

@@ -18,9 +18,11 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr double kPeakCeiling = -2.5;  // dBFS before encoding, so that the decoded clip stays under -1
+constexpr double kLeadIn = 0.004;      // seconds
+constexpr double kLimiting = 10;       // dB that a clip's peaks may be held down by, to reach its kind's loudness
 
-// The loudness each kind is brought to, and how it is measured: effects and voices by their loudest moment, so that a
-// short knock in a long clip is as loud as a long one; ambience and music over their whole length.
+// The loudness each kind is brought to, and how it is measured: effects and voices by their loudest fifth of a second,
+// so that a short knock in a long clip is as loud as a long one; ambience and music over their whole length.
 struct Level {
   double target;  // dBFS RMS
   bool loudestMoment;
@@ -93,8 +95,8 @@ void MixInto(Samples& mix, const Samples& part, double at, double gain) {
   }
 }
 
-void RenderLayer(const SoundSource& source, const SoundClip& clip, size_t index, Samples& mix, const WorkFolder& work,
-                 int& files) {
+void RenderLayer(const SoundSource& source, const SoundClip& clip, size_t index, double leadIn, Samples& mix,
+                 const WorkFolder& work, int& files) {
   const SoundLayer& layer = clip.layers[index];
   SoundParams params(layer, source.file);
   const SoundModel model = FindSoundModel(layer.model);
@@ -129,7 +131,7 @@ void RenderLayer(const SoundSource& source, const SoundClip& clip, size_t index,
       for (const SoundPart& part : parts) rendered.push_back(RunPart(params, part, mix.channels, extra));
     }
     for (size_t p = 0; p < parts.size(); ++p)
-      MixInto(mix, rendered[p], std::max(0.0, start) + parts[p].at, level * parts[p].gain);
+      MixInto(mix, rendered[p], leadIn + std::max(0.0, start) + parts[p].at, level * parts[p].gain);
   }
 }
 
@@ -144,7 +146,7 @@ double Peak(const Samples& s) {
 }
 
 double Loudness(const Samples& s, bool loudestMoment) {
-  const size_t window = loudestMoment ? kRate * 4 / 10 : s.frames(), hop = kRate / 10;
+  const size_t window = loudestMoment ? kRate / 5 : s.frames(), hop = kRate / 20;
   double loudest = 0;
   for (size_t start = 0; start == 0 || start + window <= s.frames(); start += hop) {
     double sum = 0;
@@ -154,6 +156,24 @@ double Loudness(const Samples& s, bool loudestMoment) {
     if (end == s.frames()) break;
   }
   return loudest;
+}
+
+// Brings peaks down to `ceiling` with a gain that dips a little ahead of each peak and recovers over 50 ms, so
+// that a knock can be as loud as a hum without its crack passing the ceiling.
+void Limit(Samples& s, float ceiling) {
+  const size_t n = s.frames();
+  std::vector<float> gain(n, 1.0f);
+  for (size_t f = 0; f < n; ++f)
+    for (int c = 0; c < s.channels; ++c)
+      if (const float v = std::fabs(s.data[f * s.channels + c]); v > ceiling) gain[f] = std::min(gain[f], ceiling / v);
+  const float release = 1.0f - std::exp(-1.0f / (0.05f * kRate)), attack = 1.0f - std::exp(-1.0f / (0.002f * kRate));
+  for (size_t f = 1; f < n; ++f) gain[f] = std::min(gain[f], gain[f - 1] + (1 - gain[f - 1]) * release);
+  for (size_t f = n - 1; f-- > 0;) gain[f] = std::min(gain[f], gain[f + 1] + (1 - gain[f + 1]) * attack);
+  for (size_t f = 0; f < n; ++f)
+    for (int c = 0; c < s.channels; ++c) {
+      float& v = s.data[f * s.channels + c];
+      v = std::clamp(v * gain[f], -ceiling, ceiling);
+    }
 }
 
 // Short raised-cosine fades, so that the clip neither starts nor stops with a click.
@@ -221,19 +241,23 @@ void RenderClip(const SoundSource& source, const SoundClip& clip, const std::fil
   Samples mix{music ? 2 : 1, {}};
   mix.data.assign(total * mix.channels, 0.0f);
   int files = 0;
-  for (size_t i = 0; i < clip.layers.size(); ++i) RenderLayer(source, clip, i, mix, work, files);
+  // A clip that is not a loop opens with a few milliseconds of silence, so that not even the encoder's smear of a
+  // first strike lands on its first sample.
+  const double leadIn = clip.loop ? 0 : kLeadIn;
+  for (size_t i = 0; i < clip.layers.size(); ++i) RenderLayer(source, clip, i, leadIn, mix, work, files);
 
   if (clip.loop) {
     mix = JoinLoop(mix, frames, music);
   } else {
-    Fade(mix, 0.005, std::min(0.03, clip.length / 4));
+    Fade(mix, leadIn + 0.002, std::min(0.03, clip.length / 4));
   }
   const double peak = Peak(mix);
   if (peak < 1e-5) throw SoundError(source.file, clip.line, "clip '" + clip.name + "' is silent");
   const Level level = kLevels.at(clip.kind);
   const double gain =
-      std::min(level.target - Decibels(Loudness(mix, level.loudestMoment)), kPeakCeiling - Decibels(peak));
+      std::min(level.target - Decibels(Loudness(mix, level.loudestMoment)), kPeakCeiling - Decibels(peak) + kLimiting);
   for (float& v : mix.data) v *= static_cast<float>(std::pow(10.0, gain / 20));
+  Limit(mix, static_cast<float>(std::pow(10.0, kPeakCeiling / 20)));
 
   const auto wave = work.path() / "clip.wav";
   WriteWave(wave, mix);
