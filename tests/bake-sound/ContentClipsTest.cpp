@@ -50,7 +50,7 @@ TEST(ContentClips, EachClipSoundsAsItsKindNeeds) {
       EXPECT_GE(level, band.low);
       EXPECT_LE(level, band.high);
       if (clip.loop) {
-        EXPECT_LT(JoinJump(sound), 8.0) << "the end does not run on into the start";
+        EXPECT_LT(JoinJump(sound), 1.5) << "the end does not run on into the start";
       } else {
         EXPECT_LT(EdgeDb(sound, 0.0002, false), -30.0) << "starts with a click";
         EXPECT_LT(EdgeDb(sound, 0.002, true), -35.0) << "ends with a click";

@@ -100,7 +100,7 @@ TEST_F(SoundBake, AClipRendersTheSameLevelledFileEachTime) {
   EXPECT_LT(EdgeDb(knock, 0.002, true), -35.0);
   const Decoded hum = DecodeOgg(dir_ / "one" / "sounds" / "hum.ogg");
   EXPECT_LT(OverallDb(hum), LoudestDb(knock) - 6) << "ambience sits well below effects";
-  EXPECT_LT(JoinJump(hum), 8.0);
+  EXPECT_LT(JoinJump(hum), 1.5);
 }
 
 }  // namespace

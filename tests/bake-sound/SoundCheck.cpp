@@ -68,11 +68,14 @@ double EdgeDb(const Decoded& clip, double seconds, bool end) {
 double JoinJump(const Decoded& clip) {
   const size_t n = clip.samples.size(), c = static_cast<size_t>(clip.channels);
   if (n < 4 * c) return 0;
-  double usual = 0, jump = 0;
-  for (size_t i = c; i < n; ++i) usual += std::fabs(clip.samples[i] - clip.samples[i - c]);
-  usual /= double(n - c);
+  std::vector<float> steps;
+  for (size_t i = c; i < n; ++i) steps.push_back(std::fabs(clip.samples[i] - clip.samples[i - c]));
+  // The clip's own large steps (a sawtooth's edge, a click of a crackle) are not seams: compare with the 1-in-1000.
+  auto rare = steps.begin() + static_cast<long>(steps.size() * 999 / 1000);
+  std::nth_element(steps.begin(), rare, steps.end());
+  double jump = 0;
   for (size_t k = 0; k < c; ++k) jump = std::max(jump, double(std::fabs(clip.samples[k] - clip.samples[n - c + k])));
-  return jump / std::max(usual, 1e-6);
+  return jump / std::max(double(*rare), 1e-6);
 }
 
 }  // namespace bake::test

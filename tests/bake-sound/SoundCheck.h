@@ -22,7 +22,7 @@ double LoudestDb(const Decoded& clip);
 double OverallDb(const Decoded& clip);
 // The largest magnitude within the first or the last `seconds`.
 double EdgeDb(const Decoded& clip, double seconds, bool end);
-// How far the last sample jumps to the first, against the clip's usual step from one sample to the next.
+// How far the last sample jumps to the first, against the largest steps that the clip makes anywhere else.
 double JoinJump(const Decoded& clip);
 
 }  // namespace bake::test

@@ -305,7 +305,7 @@ std::vector<SoundPart> Voice(SoundParams& p, SoundContext& c) {
   const std::string voice = p.Word("voice", "rms", {"rms", "awb", "slt"});
   const double stretch = p.Number("stretch", 1.05, 0.5, 2), pitch = p.Number("pitch", -150, -1200, 1200);
   const double hiss = p.Number("hiss", 0.03, 0, 1), low = p.Number("low", 300, 50, 2000);
-  const double high = p.Number("high", 3400, 1000, 10000);
+  const double high = p.Number("high", 3400, 300, 10000);
   const auto wave = c.temp(".wav");
   RunTool(p, {"flite", "-voice", voice, "--setf", "duration_stretch=" + F(stretch), "-o", wave.string(), "-t", text});
   SoundPart speech{.input = {wave.string()},
