@@ -60,6 +60,7 @@ TEST_F(SoundBake, MalformedSourcesAreReportedAtTheirLine) {
       {"clip a effect 1\n  air colour=green\n", ":2: colour=green is none of brown, pink, white"},
       {"clip a music 1\n  score file=missing.abc\n", ":2: no score"},
       {"clip a effect 1\n  impact at=3\n", ":1: clip 'a' is silent"},
+      {"clip a voice 1\n  voice text=\"Far too many words for one second.\"\n", ":2: the speech lasts"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "SoundMidi.h"
 #include "SoundProcess.h"
@@ -40,6 +42,20 @@ void Envelope(std::vector<std::string>& effects, double attack, double length, d
 // A strike that dies away: a soft decay over `length`.
 void Decay(std::vector<std::string>& effects, double length) {
   Append(effects, {"fade", "l", "0", F(length), F(length)});
+}
+
+// The length of a PCM wave file, from its header; 0 when it is not one.
+double WaveSeconds(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char header[44];
+  if (!in.read(header, sizeof header) || std::string_view(header, 4) != "RIFF") return 0;
+  const auto le = [&](int at) {
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(header[at + i]);
+    return value;
+  };
+  const uint32_t bytesPerSecond = le(28);
+  return bytesPerSecond ? double(std::filesystem::file_size(file) - 44) / bytesPerSecond : 0;
 }
 
 const std::set<std::string> kColours{"white", "pink", "brown"};
@@ -308,6 +324,10 @@ std::vector<SoundPart> Voice(SoundParams& p, SoundContext& c) {
   const double high = p.Number("high", 3400, 300, 10000);
   const auto wave = c.temp(".wav");
   RunTool(p, {"flite", "-voice", voice, "--setf", "duration_stretch=" + F(stretch), "-o", wave.string(), "-t", text});
+  const double seconds = WaveSeconds(wave);
+  if (seconds <= 0) p.Fail("flite wrote no speech");
+  if (0.25 + seconds > c.length)
+    p.Fail(fmt::format("the speech lasts {:.2f} s, longer than the {:.2f} s it has", 0.25 + seconds, c.length));
   SoundPart speech{.input = {wave.string()},
                    .effects = {"rate", "44100", "pitch", F(pitch), "highpass", F(low), "lowpass", F(high), "overdrive",
                                "4", "fade", "q", "0.02", "pad", "0.25", "0"}};
