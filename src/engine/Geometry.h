@@ -47,6 +47,8 @@ struct Affine {
   Vec2 Scale() const { return {std::hypot(a, b), std::hypot(c, d)}; }
 };
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 
 }  // namespace engine

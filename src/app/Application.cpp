@@ -1,0 +1,26 @@
+#include "app/Application.h"
+
+#include "app/MissionList.h"
+#include "app/Registry.h"
+
+namespace app {
+
+Application::Application(Options options) {
+  world_ = std::make_unique<engine::World>(
+      engine::WorldSetup{options.content, options.seed, std::move(options.text), std::move(options.sound)});
+  game_ = std::make_unique<game::Game>(game::Game::Setup{*world_, std::move(options.store), Missions()});
+  RegisterAll(*world_);
+  world_->LoadScene(options.firstScene);
+}
+
+// The world goes first: its end steps may still read the saved game.
+Application::~Application() {
+  world_.reset();
+  game_.reset();
+}
+
+void Application::Frame(double seconds, std::span<const engine::InputEvent> input) {
+  world_->Frame(seconds, input);
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+// One run of Loose Ends: the world, the game on top of it, the saved game and the one list of missions and scenes.
+// The window and playtest drive the same object with time and input; destroying it and making another is a
+// relaunch.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/DrawList.h"
+#include "engine/Input.h"
+#include "engine/SoundDevice.h"
+#include "engine/TextEngine.h"
+#include "engine/World.h"
+#include "game/Game.h"
+#include "game/state/Store.h"
+
+namespace app {
+
+struct Options {
+  std::filesystem::path content;       // the baked content
+  std::shared_ptr<game::Store> store;  // the saved game
+  uint64_t seed = 1;
+  std::shared_ptr<engine::TextEngine> text;
+  std::shared_ptr<engine::SoundDevice> sound;
+  std::string firstScene = "Splash";
+};
+
+class Application {
+ public:
+  explicit Application(Options options);
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+  ~Application();
+
+  engine::World& World() { return *world_; }
+  game::Game& Game() { return *game_; }
+
+  // One frame of game time with the input that arrived during it.
+  void Frame(double seconds, std::span<const engine::InputEvent> input);
+  engine::DrawList Draw() const { return world_->BuildDrawList(); }
+  bool QuitRequested() const { return world_->QuitRequested(); }
+
+ private:
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<game::Game> game_;
+};
+
+}  // namespace app

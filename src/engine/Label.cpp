@@ -1,0 +1,78 @@
+#include "engine/Label.h"
+
+#include "engine/Object.h"
+#include "engine/SceneData.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace {
+
+Label::Lookup& LookupFunction() {
+  static Label::Lookup lookup = [](const std::string& key) { return key; };
+  return lookup;
+}
+
+std::function<void(const Label&)>& OverflowReport() {
+  static std::function<void(const Label&)> report;
+  return report;
+}
+
+// The first n code points of a UTF-8 text.
+std::string Prefix(const std::string& text, int n) {
+  size_t i = 0;
+  for (int count = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == n) break;
+  }
+  return text.substr(0, i);
+}
+
+}  // namespace
+
+void Label::SetLookup(Lookup lookup) {
+  LookupFunction() = std::move(lookup);
+}
+void Label::SetOverflowReport(std::function<void(const Label&)> report) {
+  OverflowReport() = std::move(report);
+}
+
+void Label::OnCreate() {
+  if (!key_.empty()) SetKey(key_);
+}
+
+void Label::SetText(std::string text) {
+  text_ = std::move(text);
+  if (Overflows() && OverflowReport()) OverflowReport()(*this);
+}
+
+void Label::SetKey(const std::string& key) {
+  key_ = key;
+  SetText(key.empty() ? std::string() : LookupFunction()(key));
+}
+
+float Label::FittedSize() const {
+  if (text_.empty()) return style.size;
+  TextStyle s = style;
+  const float floor = style.minSize > 0 ? style.minSize : style.size;
+  for (; s.size > floor; s.size = std::max(floor, s.size * 0.92f)) {
+    const TextLayout layout = GetWorld().Text().Layout(text_, s, box.Width());
+    if (layout.height <= box.Height() && layout.width <= box.Width()) return s.size;
+  }
+  return floor;
+}
+
+bool Label::Overflows() const {
+  if (text_.empty() || box.Empty()) return false;
+  TextStyle s = style;
+  s.size = FittedSize();
+  const TextLayout layout = GetWorld().Text().Layout(text_, s, box.Width());
+  return layout.height > box.Height() * 1.02f || layout.width > box.Width() * 1.02f;
+}
+
+void Label::Draw(DrawList& list, const Affine& transform, float alpha) const {
+  if (text_.empty()) return;
+  const std::string shown = visibleCharacters < 0 ? text_ : Prefix(text_, visibleCharacters);
+  list.items.push_back(TextDraw{shown, style, box, FittedSize(), transform, alpha});
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/Viewport.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Viewport Viewport::For(PixelSize window) {
+  const float w = static_cast<float>(std::max(window.width, 1));
+  const float h = static_cast<float>(std::max(window.height, 1));
+  const float aspectWidth = kCanvasHeight * w / h;
+  const float width = std::clamp(aspectWidth, kMinWidth, kMaxWidth);
+  Viewport v;
+  v.scale = std::min(w / width, h / kCanvasHeight);
+  v.visible = {-width / 2, -kCanvasHeight / 2, width / 2, kCanvasHeight / 2};
+  v.left = (w - width * v.scale) / 2;
+  v.top = (h - kCanvasHeight * v.scale) / 2;
+  return v;
+}
+
+Vec2 Viewport::ToCanvas(float px, float py) const {
+  return {(px - left) / scale + visible.x0, visible.y1 - (py - top) / scale};
+}
+
+Vec2 Viewport::ToPixels(Vec2 c) const {
+  return {left + (c.x - visible.x0) * scale, top + (visible.y1 - c.y) * scale};
+}
+
+}  // namespace engine

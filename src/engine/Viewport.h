@@ -1,0 +1,25 @@
+// How the canvas sits in a window: the canvas is 1200 units tall and as wide as the window allows, between 2133
+// (the part that matters) and 2200 (the art). A narrower window gets bars above and below, a wider one at the sides.
+#pragma once
+
+#include "engine/Display.h"
+#include "engine/Geometry.h"
+
+namespace engine {
+
+struct Viewport {
+  static constexpr float kCanvasHeight = 1200;
+  static constexpr float kMinWidth = 2133;
+  static constexpr float kMaxWidth = 2200;
+
+  float scale = 1;  // pixels per canvas unit
+  Box visible;      // the canvas area shown, in canvas units
+  float left = 0;   // pixel position of the visible area's left edge
+  float top = 0;    // pixel position of its top edge
+
+  static Viewport For(PixelSize window);
+  Vec2 ToCanvas(float px, float py) const;
+  Vec2 ToPixels(Vec2 canvas) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// What one mission brings to the game: its name, its rooms, the pairs it accepts, the order of its hints and how many
+// points make it whole. Each mission folder offers one of these records, and the game walks the list of them instead
+// of asking which mission it is in.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "game/mission/MissionRules.h"
+
+namespace game {
+
+struct Mission {
+  // The mission's name as the store, the texts and the map know it ("Construction" ... "Train").
+  std::string_view name;
+  // Every room scene of the mission, the start room among them.
+  std::span<const std::string_view> rooms;
+  // Where a fresh game of the mission begins.
+  std::string_view startRoom;
+  // The item-and-hotspot pairs the mission answers, as "Item_Hotspot"; some appear twice, which changes nothing.
+  std::span<const std::string_view> pairs;
+  // Progress keys in the order the pager offers their hints.
+  std::span<const std::string_view> hints;
+  // The named keys of the mission's saved state.
+  std::span<const std::string_view> stateKeys;
+  // The mission's vocabulary of item and hotspot names; a name may appear under two constants.
+  std::span<const std::string_view> items;
+  // Points of a complete run, and the extra points for putting every borrowed thing back.
+  float totalPoints = 1;
+  float totalExtras = 1;
+  // What the finish button, or a room's exit after the win or a loss, decides: win, or store the loss and go to the
+  // lost room. And the red panel's restart: undo the losing step and return to a checkpoint room.
+  FinishRule finish = nullptr;
+  RestartRule restart = nullptr;
+  // The achievement earned by solving the mission with every extra; War and Church have none.
+  std::string_view completeAchievement;
+};
+
+}  // namespace game

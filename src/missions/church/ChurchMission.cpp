@@ -1,0 +1,26 @@
+#include "missions/church/ChurchMission.h"
+
+#include "missions/church/ChurchItems.h"
+#include "missions/church/ChurchKeys.h"
+#include "missions/church/ChurchScenes.h"
+
+namespace missions::church {
+
+const game::Mission& ChurchMission() {
+  static const game::Mission mission{
+      .name = CHAPTER_CHURCH,
+      .rooms = ROOMS,
+      .startRoom = SCENE_CHURCH_CONFESSIONARY,
+      .pairs = ChurchPairs(),
+      .hints = ChurchHints(),
+      .stateKeys = STATE_KEYS,
+      .items = ChurchItems::VOCABULARY,
+      .totalPoints = TOTAL_PREFS_CHURCH,
+      .totalExtras = TOTAL_PREFS_CHURCH_EXTRAS,
+      .finish = ProcessChurchFinish,
+      .restart = RestartChurchMission,
+  };
+  return mission;
+}
+
+}  // namespace missions::church

@@ -1,0 +1,27 @@
+// The Disassembly mission, set in a car breaker's yard: its name, its totals and the record through which the game
+// knows it.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "game/mission/Mission.h"
+
+namespace missions::disassembly {
+
+inline constexpr std::string_view CHAPTER_DISASSEMBLY = "Disassembly";
+inline constexpr float TOTAL_PREFS_DISASSEMBLY = 33;
+inline constexpr float TOTAL_PREFS_DISASSEMBLY_EXTRAS = 4;
+
+// The mission as the list of missions holds it.
+const game::Mission& DisassemblyMission();
+
+// The finish rule and the red panel's restart.
+void ProcessDisassemblyFinish(game::MissionRules& rules);
+void RestartDisassemblyMission(game::MissionRules& rules);
+
+// The tables the record is made of.
+std::span<const std::string_view> DisassemblyPairs();
+std::span<const std::string_view> DisassemblyHints();
+
+}  // namespace missions::disassembly

@@ -1,0 +1,26 @@
+// The Hospital mission, set in a hospital: its name, its totals and the record through which the game knows it.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "game/mission/Mission.h"
+
+namespace missions::hospital {
+
+inline constexpr std::string_view CHAPTER_HOSPITAL = "Hospital";
+inline constexpr float TOTAL_PREFS_HOSPITAL = 45;
+inline constexpr float TOTAL_PREFS_HOSPITAL_EXTRAS = 7.5f;
+
+// The mission as the list of missions holds it.
+const game::Mission& HospitalMission();
+
+// The finish rule and the red panel's restart.
+void ProcessHospitalFinish(game::MissionRules& rules);
+void RestartHospitalMission(game::MissionRules& rules);
+
+// The tables the record is made of.
+std::span<const std::string_view> HospitalPairs();
+std::span<const std::string_view> HospitalHints();
+
+}  // namespace missions::hospital

@@ -1,0 +1,27 @@
+#include "missions/hotel/HotelMission.h"
+
+#include "missions/hotel/HotelItems.h"
+#include "missions/hotel/HotelKeys.h"
+#include "missions/hotel/HotelScenes.h"
+
+namespace missions::hotel {
+
+const game::Mission& HotelMission() {
+  static const game::Mission mission{
+      .name = CHAPTER_HOTEL,
+      .rooms = ROOMS,
+      .startRoom = SCENE_HOTEL_ROOM,
+      .pairs = HotelPairs(),
+      .hints = HotelHints(),
+      .stateKeys = STATE_KEYS,
+      .items = HotelItems::VOCABULARY,
+      .totalPoints = TOTAL_PREFS_HOTEL,
+      .totalExtras = TOTAL_PREFS_HOTEL_EXTRAS,
+      .finish = ProcessHotelFinish,
+      .restart = RestartHotelMission,
+      .completeAchievement = "HOTEL_COMPLETE",
+  };
+  return mission;
+}
+
+}  // namespace missions::hotel

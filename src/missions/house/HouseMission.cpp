@@ -1,0 +1,27 @@
+#include "missions/house/HouseMission.h"
+
+#include "missions/house/HouseItems.h"
+#include "missions/house/HouseKeys.h"
+#include "missions/house/HouseScenes.h"
+
+namespace missions::house {
+
+const game::Mission& HouseMission() {
+  static const game::Mission mission{
+      .name = CHAPTER_HOUSE,
+      .rooms = ROOMS,
+      .startRoom = SCENE_HOUSE_LIVING,
+      .pairs = HousePairs(),
+      .hints = HouseHints(),
+      .stateKeys = STATE_KEYS,
+      .items = HouseItems::VOCABULARY,
+      .totalPoints = TOTAL_PREFS_HOUSE,
+      .totalExtras = TOTAL_PREFS_HOUSE_EXTRAS,
+      .finish = ProcessHouseFinish,
+      .restart = RestartHouseMission,
+      .completeAchievement = "HOUSE_COMPLETE",
+  };
+  return mission;
+}
+
+}  // namespace missions::house

@@ -1,0 +1,27 @@
+// The House mission, set in a private house with a swimming pool: its name, its totals and the record through which the
+// game knows it.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "game/mission/Mission.h"
+
+namespace missions::house {
+
+inline constexpr std::string_view CHAPTER_HOUSE = "House";
+inline constexpr float TOTAL_PREFS_HOUSE = 33;
+inline constexpr float TOTAL_PREFS_HOUSE_EXTRAS = 10.5f;
+
+// The mission as the list of missions holds it.
+const game::Mission& HouseMission();
+
+// The finish rule and the red panel's restart.
+void ProcessHouseFinish(game::MissionRules& rules);
+void RestartHouseMission(game::MissionRules& rules);
+
+// The tables the record is made of.
+std::span<const std::string_view> HousePairs();
+std::span<const std::string_view> HouseHints();
+
+}  // namespace missions::house

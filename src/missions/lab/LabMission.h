@@ -1,0 +1,26 @@
+// The Lab mission, set in a research laboratory: its name, its totals and the record through which the game knows it.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "game/mission/Mission.h"
+
+namespace missions::lab {
+
+inline constexpr std::string_view CHAPTER_LAB = "Lab";
+inline constexpr float TOTAL_PREFS_LAB = 24;
+inline constexpr float TOTAL_PREFS_LAB_EXTRAS = 2.5f;
+
+// The mission as the list of missions holds it.
+const game::Mission& LabMission();
+
+// The finish rule and the red panel's restart.
+void ProcessLabFinish(game::MissionRules& rules);
+void RestartLabMission(game::MissionRules& rules);
+
+// The tables the record is made of.
+std::span<const std::string_view> LabPairs();
+std::span<const std::string_view> LabHints();
+
+}  // namespace missions::lab

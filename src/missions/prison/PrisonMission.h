@@ -1,0 +1,26 @@
+// The Prison mission, set in a prison: its name, its totals and the record through which the game knows it.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "game/mission/Mission.h"
+
+namespace missions::prison {
+
+inline constexpr std::string_view CHAPTER_PRISON = "Prison";
+inline constexpr float TOTAL_PREFS_PRISON = 71;
+inline constexpr float TOTAL_PREFS_PRISON_EXTRAS = 7;
+
+// The mission as the list of missions holds it.
+const game::Mission& PrisonMission();
+
+// The finish rule and the red panel's restart.
+void ProcessPrisonFinish(game::MissionRules& rules);
+void RestartPrisonMission(game::MissionRules& rules);
+
+// The tables the record is made of.
+std::span<const std::string_view> PrisonPairs();
+std::span<const std::string_view> PrisonHints();
+
+}  // namespace missions::prison

@@ -1,0 +1,27 @@
+// The Snow mission, set in a snowbound cabin and the roads around it: its name, its totals and the record through which
+// the game knows it.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "game/mission/Mission.h"
+
+namespace missions::snow {
+
+inline constexpr std::string_view CHAPTER_SNOW = "Snow";
+inline constexpr float TOTAL_PREFS_SNOW = 16;
+inline constexpr float TOTAL_PREFS_SNOW_EXTRAS = 6.5f;
+
+// The mission as the list of missions holds it.
+const game::Mission& SnowMission();
+
+// The finish rule and the red panel's restart.
+void ProcessSnowFinish(game::MissionRules& rules);
+void RestartSnowMission(game::MissionRules& rules);
+
+// The tables the record is made of.
+std::span<const std::string_view> SnowPairs();
+std::span<const std::string_view> SnowHints();
+
+}  // namespace missions::snow

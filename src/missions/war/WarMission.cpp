@@ -1,0 +1,26 @@
+#include "missions/war/WarMission.h"
+
+#include "missions/war/WarItems.h"
+#include "missions/war/WarKeys.h"
+#include "missions/war/WarScenes.h"
+
+namespace missions::war {
+
+const game::Mission& WarMission() {
+  static const game::Mission mission{
+      .name = CHAPTER_WAR,
+      .rooms = ROOMS,
+      .startRoom = SCENE_WAR_STATION,
+      .pairs = WarPairs(),
+      .hints = WarHints(),
+      .stateKeys = STATE_KEYS,
+      .items = WarItems::VOCABULARY,
+      .totalPoints = TOTAL_PREFS_WAR,
+      .totalExtras = TOTAL_PREFS_WAR_EXTRAS,
+      .finish = ProcessWarFinish,
+      .restart = RestartWarMission,
+  };
+  return mission;
+}
+
+}  // namespace missions::war

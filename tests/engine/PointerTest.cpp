@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "WorldFixture.h"
+#include "engine/PointerRouter.h"
+
+namespace engine::testing {
+namespace {
+
+// Canvas point to the pixel at 1280 x 720, where the viewport shows 2133 x 1200 units.
+PointerPress Press(World& w, Vec2 c) {
+  const Vec2 p = w.GetViewport().ToPixels(c);
+  return {p.x, p.y};
+}
+PointerRelease Release(World& w, Vec2 c) {
+  const Vec2 p = w.GetViewport().ToPixels(c);
+  return {p.x, p.y};
+}
+PointerMove Move(World& w, Vec2 c) {
+  const Vec2 p = w.GetViewport().ToPixels(c);
+  return {p.x, p.y};
+}
+
+struct Scene {
+  Journal j;  // outlives the world, whose end steps still write to it
+  World world = MakeWorld();
+  Object* back;
+  Object* front;
+  Scene() {
+    back = &world.SceneRoot().AddChild("Back");
+    back->hit = Box{-100, -100, 100, 100};
+    back->Add<Recorder>(j, "back").kinds = kPressKinds | kDragKinds;
+    front = &world.SceneRoot().AddChild("Front");
+    front->hit = Box{0, 0, 100, 100};
+    front->Add<Recorder>(j, "front").kinds = kPressKinds;
+    world.Frame(0.02, {});
+    j.lines.clear();
+  }
+  void Tap(Vec2 at) {
+    std::vector<InputEvent> e{Press(world, at), Release(world, at)};
+    world.Frame(0.02, e);
+  }
+  std::vector<std::string> Pointer() const {
+    std::vector<std::string> out;
+    static const std::vector<std::string> kinds{"enter", "exit", "down", "up", "click", "dragbegin", "drag", "dragend"};
+    for (const auto& l : j.lines)
+      if (std::ranges::find(kinds, l.substr(l.find(' ') + 1)) != kinds.end()) out.push_back(l);
+    return out;
+  }
+};
+
+TEST(Pointer, OnlyTheTopmostGetsTheTap) {
+  Scene s;
+  s.Tap({50, 50});
+  EXPECT_EQ(s.Pointer(), (std::vector<std::string>{"front down", "front up", "front click"}));
+  s.j.lines.clear();
+  s.Tap({-50, -50});
+  EXPECT_EQ(s.Pointer(), (std::vector<std::string>{"back down", "back up", "back click"}));
+}
+
+TEST(Pointer, InactiveAndPassingObjectsLetTheTapThrough) {
+  Scene s;
+  s.front->SetActive(false);
+  s.Tap({50, 50});
+  EXPECT_EQ(s.Pointer().front(), "back down");
+  s.j.lines.clear();
+  s.front->SetActive(true);
+  s.front->passesPointer = true;
+  s.Tap({50, 50});
+  EXPECT_EQ(s.Pointer().front(), "back down");
+}
+
+TEST(Pointer, AnEventGoesToTheNearestAncestorThatTakesIt) {
+  Scene s;
+  Object& child = s.back->AddChild("Label");
+  child.position = {-50, -50};
+  child.hit = Box{-10, -10, 10, 10};
+  s.Tap({-50, -50});
+  EXPECT_EQ(s.Pointer().front(), "back down");
+}
+
+TEST(Pointer, ReleasingElsewhereIsNoClickAndADragCancelsIt) {
+  Scene s;
+  std::vector<InputEvent> away{Press(s.world, {50, 50}), Release(s.world, {300, 300})};
+  s.world.Frame(0.02, away);
+  EXPECT_EQ(s.Pointer(), (std::vector<std::string>{"front down", "front up"}));
+  s.j.lines.clear();
+  std::vector<InputEvent> drag{Press(s.world, {-50, -50}), Move(s.world, {-20, -50}), Move(s.world, {0, -50}),
+                               Release(s.world, {0, -50})};
+  s.world.Frame(0.02, drag);
+  EXPECT_EQ(s.Pointer(),
+            (std::vector<std::string>{"back down", "back dragbegin", "back drag", "back dragend", "back up"}));
+}
+
+TEST(Pointer, InterfaceCanvasesComeBeforeTheWorld) {
+  Scene s;
+  Object& panel = s.world.KeptRoot().AddChild("Panel");
+  panel.screenSpace = true;
+  panel.order = 5;
+  panel.hit = Box{-200, -200, 200, 200};
+  panel.Add<Recorder>(s.j, "panel").kinds = kPressKinds;
+  s.Tap({50, 50});
+  EXPECT_EQ(s.Pointer().front(), "panel down");
+  EXPECT_EQ(s.world.Pointer().HitTest({50, 50}), &panel);
+}
+
+}  // namespace
+}  // namespace engine::testing
