@@ -77,6 +77,19 @@ TEST_F(SoundBake, AToolThatFailsIsReportedAtTheLayer) {
   EXPECT_NE(error.find("clips.snd:3: bad.abc: Error in line"), std::string::npos) << error;
 }
 
+TEST_F(SoundBake, AVoiceSpeaksTheTextThatTheScreenShows) {
+  std::ofstream(dir_ / "lines.table") << "# the intro\nintro_1 = The client pays.\\nThe body goes.\n";
+  EXPECT_EQ(Bake("clip a voice 4\n  voice table=lines.table key=intro_1\n", dir_ / "out"), "");
+  EXPECT_LT(PeakDb(DecodeOgg(dir_ / "out" / "sounds" / "a.ogg")), -1.0);
+  // The words are those of the table: too many for half a second.
+  EXPECT_NE(
+      Bake("clip a voice 0.5\n  voice table=lines.table key=intro_1\n", dir_ / "out").find(":2: the speech lasts"),
+      std::string::npos);
+  EXPECT_NE(Bake("clip a voice 4\n  voice table=lines.table key=intro_9\n", dir_ / "out")
+                .find(":2: no text 'intro_9' in lines.table"),
+            std::string::npos);
+}
+
 TEST_F(SoundBake, AClipRendersTheSameLevelledFileEachTime) {
   const std::string text =
       "clip knock effect 0.8\n"

@@ -315,9 +315,41 @@ std::vector<SoundPart> Bank(SoundParams& p, SoundContext& c) {
   return {part};
 }
 
-// Speech heard from a tape or down a line: band-limited, a little low, with hiss.
+// The text of `key` in a table of the game's texts (`key = text` lines), as the screen shows it; a line break
+// becomes a pause.
+std::string TableText(SoundParams& p, const std::filesystem::path& table, const std::string& key) {
+  std::ifstream in(table);
+  if (!in) p.Fail("no table " + table.string());
+  for (std::string line; std::getline(in, line);) {
+    const auto eq = line.find('=');
+    if (line.starts_with('#') || eq == std::string::npos) continue;
+    const auto trim = [](std::string text) {
+      text.erase(0, text.find_first_not_of(" \t"));
+      text.erase(text.find_last_not_of(" \t\r") + 1);
+      return text;
+    };
+    if (trim(line.substr(0, eq)) != key) continue;
+    std::string text = trim(line.substr(eq + 1)), spoken;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text.compare(i, 2, "\\n") == 0) {
+        spoken += ". ";
+        ++i;
+      } else if ((text.compare(i, 2, "{{") == 0 || text.compare(i, 2, "}}") == 0)) {
+        spoken += text[i++];
+      } else {
+        spoken += text[i];
+      }
+    }
+    return spoken;
+  }
+  p.Fail("no text '" + key + "' in " + table.filename().string());
+}
+
+// Speech heard from a tape or down a line: band-limited, a little low, with hiss. The words are given here or, so
+// that speech and subtitles cannot drift apart, taken from a table of the game's texts by key.
 std::vector<SoundPart> Voice(SoundParams& p, SoundContext& c) {
-  const std::string text = p.Text("text");
+  const std::string text =
+      p.Has("key") ? TableText(p, p.file().parent_path() / p.Text("table"), p.Text("key")) : p.Text("text");
   const std::string voice = p.Word("voice", "rms", {"rms", "awb", "slt"});
   const double stretch = p.Number("stretch", 1.05, 0.5, 2), pitch = p.Number("pitch", -150, -1200, 1200);
   const double hiss = p.Number("hiss", 0.03, 0, 1), low = p.Number("low", 300, 50, 2000);

@@ -23,6 +23,7 @@ class SoundParams {
   double Number(const std::string& key, double fallback, double low, double high);
   std::string Word(const std::string& key, const std::string& fallback, const std::set<std::string>& allowed);
   std::string Text(const std::string& key);  // a required free text
+  bool Has(const std::string& key) const { return layer_.params.contains(key); }
   void CheckAllRead() const;
   [[noreturn]] void Fail(const std::string& what) const { throw SoundError(file_, layer_.line, what); }
   const std::filesystem::path& file() const { return file_; }
