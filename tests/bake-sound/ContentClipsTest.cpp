@@ -23,15 +23,15 @@ std::vector<SoundSource> AllSources() {
   return sources;
 }
 
+// Each kind's band, measured over the loudest window of that many seconds (0: the whole clip).
 struct Band {
-  double low, high;
-  bool loudestMoment;
+  double low, high, seconds;
 };
 const std::map<SoundKind, Band> kBands{
-    {SoundKind::kEffect, {-34, -14, true}},
-    {SoundKind::kVoice, {-30, -15, true}},
-    {SoundKind::kAmbience, {-45, -26, false}},
-    {SoundKind::kMusic, {-24, -17, false}},
+    {SoundKind::kEffect, {-34, -14, 0.2}},
+    {SoundKind::kVoice, {-30, -15, 0.2}},
+    {SoundKind::kAmbience, {-45, -26, 0}},
+    {SoundKind::kMusic, {-21, -15, 3}},
 };
 
 TEST(ContentClips, EachClipSoundsAsItsKindNeeds) {
@@ -46,7 +46,7 @@ TEST(ContentClips, EachClipSoundsAsItsKindNeeds) {
       EXPECT_NEAR(sound.seconds(), clip.length, 0.002);
       EXPECT_LT(PeakDb(sound), -1.0);
       const Band band = kBands.at(clip.kind);
-      const double level = band.loudestMoment ? LoudestDb(sound) : OverallDb(sound);
+      const double level = band.seconds > 0 ? LoudestDb(sound, band.seconds) : OverallDb(sound);
       EXPECT_GE(level, band.low);
       EXPECT_LE(level, band.high);
       if (clip.loop) {

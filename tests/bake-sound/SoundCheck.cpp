@@ -44,8 +44,8 @@ double PeakDb(const Decoded& clip) {
   return Db(peak);
 }
 
-double LoudestDb(const Decoded& clip) {
-  const size_t window = static_cast<size_t>(clip.rate * 0.2) * clip.channels, hop = clip.rate / 20 * clip.channels;
+double LoudestDb(const Decoded& clip, double seconds) {
+  const size_t window = static_cast<size_t>(clip.rate * seconds) * clip.channels, hop = clip.rate / 20 * clip.channels;
   if (clip.samples.size() <= window) return OverallDb(clip);
   double loudest = 0;
   for (size_t from = 0; from + window <= clip.samples.size(); from += hop)

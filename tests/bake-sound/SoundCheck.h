@@ -17,8 +17,8 @@ struct Decoded {
 Decoded DecodeOgg(const std::filesystem::path& file);
 
 double PeakDb(const Decoded& clip);
-// The RMS level of the loudest 0.2 s, or of the whole clip.
-double LoudestDb(const Decoded& clip);
+// The RMS level of the loudest window of that many seconds, or of the whole clip.
+double LoudestDb(const Decoded& clip, double seconds = 0.2);
 double OverallDb(const Decoded& clip);
 // The largest magnitude within the first or the last `seconds`.
 double EdgeDb(const Decoded& clip, double seconds, bool end);

@@ -19,19 +19,21 @@ namespace {
 constexpr int kRate = 44100;
 constexpr double kPeakCeiling = -2.5;  // dBFS before encoding, so that the decoded clip stays under -1
 constexpr double kLeadIn = 0.004;      // seconds
-constexpr double kLimiting = 10;       // dB that a clip's peaks may be held down by, to reach its kind's loudness
+constexpr double kLimiting = 14;       // dB that a clip's peaks may be held down by, to reach its kind's loudness
 
-// The loudness each kind is brought to, and how it is measured: effects and voices by their loudest fifth of a second,
-// so that a short knock in a long clip is as loud as a long one; ambience and music over their whole length.
+// The loudness each kind is brought to, and how it is measured: the RMS of the clip's loudest window. Effects and
+// voices by their loudest fifth of a second, so that a short knock in a long clip is as loud as a long one; music by
+// its loudest three seconds, so that a sparse piece's one blow is no louder than a busy piece; ambience over its whole
+// length.
 struct Level {
-  double target;  // dBFS RMS
-  bool loudestMoment;
+  double target;   // dBFS RMS
+  double seconds;  // the window; 0 for the whole clip
 };
 const std::map<SoundKind, Level> kLevels{
-    {SoundKind::kEffect, {-16, true}},
-    {SoundKind::kVoice, {-18, true}},
-    {SoundKind::kAmbience, {-30, false}},
-    {SoundKind::kMusic, {-20, false}},
+    {SoundKind::kEffect, {-16, 0.2}},
+    {SoundKind::kVoice, {-18, 0.2}},
+    {SoundKind::kAmbience, {-30, 0}},
+    {SoundKind::kMusic, {-18, 3}},
 };
 
 // Interleaved samples at 44.1 kHz.
@@ -145,8 +147,8 @@ double Peak(const Samples& s) {
   return peak;
 }
 
-double Loudness(const Samples& s, bool loudestMoment) {
-  const size_t window = loudestMoment ? kRate / 5 : s.frames(), hop = kRate / 20;
+double Loudness(const Samples& s, double seconds) {
+  const size_t window = seconds > 0 ? static_cast<size_t>(seconds * kRate) : s.frames(), hop = kRate / 20;
   double loudest = 0;
   for (size_t start = 0; start == 0 || start + window <= s.frames(); start += hop) {
     double sum = 0;
@@ -255,7 +257,7 @@ void RenderClip(const SoundSource& source, const SoundClip& clip, const std::fil
   if (peak < 1e-5) throw SoundError(source.file, clip.line, "clip '" + clip.name + "' is silent");
   const Level level = kLevels.at(clip.kind);
   const double gain =
-      std::min(level.target - Decibels(Loudness(mix, level.loudestMoment)), kPeakCeiling - Decibels(peak) + kLimiting);
+      std::min(level.target - Decibels(Loudness(mix, level.seconds)), kPeakCeiling - Decibels(peak) + kLimiting);
   for (float& v : mix.data) v *= static_cast<float>(std::pow(10.0, gain / 20));
   Limit(mix, static_cast<float>(std::pow(10.0, kPeakCeiling / 20)));
 
