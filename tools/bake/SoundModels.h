@@ -42,12 +42,10 @@ struct SoundPart {
   double gain = 1;  // linear
 };
 
-// What a model knows about where it is: the layer's length, a seeded generator, and a folder for the tools' files.
+// What a model knows about where it is: the layer's length, a seeded generator, and where the tools may write files.
 struct SoundContext {
   double length = 0;
-  int channels = 1;
   std::mt19937 random;
-  std::filesystem::path work;  // a private temporary folder
   std::function<std::filesystem::path(const std::string& suffix)> temp;
   double Uniform(double low, double high) {
     return low + (high - low) * (static_cast<double>(random() - random.min()) / (random.max() - random.min()));

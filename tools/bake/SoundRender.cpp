@@ -113,9 +113,7 @@ void RenderLayer(const SoundSource& source, const SoundClip& clip, size_t index,
   const int seed = static_cast<int>(params.Number("seed", 0, 0, 1e6));
   SoundContext context;
   context.length = length;
-  context.channels = mix.channels;
   context.random.seed(Hash(clip.name) + 7919u * static_cast<uint32_t>(index) + 104729u * static_cast<uint32_t>(seed));
-  context.work = work.path();
   context.temp = [&](const std::string& suffix) { return work.path() / (std::to_string(files++) + suffix); };
   std::vector<SoundPart> parts = model(params, context);
   params.CheckAllRead();
