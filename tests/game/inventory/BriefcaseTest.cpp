@@ -27,21 +27,7 @@ constexpr std::string_view PAIRS[] = {"Screwdriver_DestroyedCar"};
 const Mission CONSTRUCTION{.name = "Construction", .pairs = PAIRS};
 const Mission* const MISSIONS[] = {&CONSTRUCTION};
 
-// The baked templates, with the empty values that bake writes as null left out, as the scene reader wants them.
-std::filesystem::path Content() {
-  namespace fs = std::filesystem;
-  const fs::path out = fs::temp_directory_path() / "loose-ends-briefcase-content";
-  fs::remove_all(out);
-  fs::copy(LOOSE_ENDS_CONTENT, out, fs::copy_options::recursive);
-  for (const auto& entry : fs::recursive_directory_iterator(out)) {
-    if (entry.path().extension() != ".json") continue;
-    nlohmann::json data = nlohmann::json::parse(std::ifstream(entry.path()));
-    for (auto& object : data["objects"])
-      for (auto it = object.begin(); it != object.end();) it = it->is_null() ? object.erase(it) : std::next(it);
-    std::ofstream(entry.path()) << data.dump();
-  }
-  return out;
-}
+std::filesystem::path Content() { return LOOSE_ENDS_CONTENT; }
 
 // A headless run of the game with the baked overlay, in the first mission, whose speech lines are recorded.
 class Briefcase : public ::testing::Test {
