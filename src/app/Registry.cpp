@@ -4,6 +4,8 @@
 
 namespace app {
 
-void RegisterAll(engine::World& world) { game::RegisterFrameworkComponents(world); }
+void RegisterAll(engine::World& world) {
+  game::RegisterFrameworkComponents(world);
+}
 
 }  // namespace app

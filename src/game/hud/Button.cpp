@@ -14,14 +14,21 @@ void Button::OnPointer(const engine::PointerEvent& event) {
     case engine::PointerKind::Enter:
       hovered_ = true;
       break;
-    case engine::PointerKind::Exit: hovered_ = pressed_ = false; break;
-    case engine::PointerKind::Down: pressed_ = event.button == engine::PointerButton::Left; break;
-    case engine::PointerKind::Up: pressed_ = false; break;
+    case engine::PointerKind::Exit:
+      hovered_ = pressed_ = false;
+      break;
+    case engine::PointerKind::Down:
+      pressed_ = event.button == engine::PointerButton::Left;
+      break;
+    case engine::PointerKind::Up:
+      pressed_ = false;
+      break;
     case engine::PointerKind::Click:
       if (event.button != engine::PointerButton::Left) break;
       for (const engine::Call& call : GetObject().attributes.click) GetWorld().Dispatch(call, &GetObject());
       break;
-    default: break;
+    default:
+      break;
   }
   Show();
 }

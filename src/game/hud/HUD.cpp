@@ -20,9 +20,13 @@ namespace {
 
 engine::Handle<HUD> instance;
 
-bool Ask(const std::function<bool()>& hook) { return hook && hook(); }
+bool Ask(const std::function<bool()>& hook) {
+  return hook && hook();
+}
 
-engine::Label* LabelOf(engine::Object* o) { return o ? o->GetInChildren<engine::Label>() : nullptr; }
+engine::Label* LabelOf(engine::Object* o) {
+  return o ? o->GetInChildren<engine::Label>() : nullptr;
+}
 
 // Missions whose overlay has a map icon, with the item that must be held for it to show.
 struct MapMission {
@@ -52,7 +56,9 @@ HUD* HUD::Instance() {
   return made;
 }
 
-bool HUD::Exists() { return instance && !instance->GetObject().Destroying(); }
+bool HUD::Exists() {
+  return instance && !instance->GetObject().Destroying();
+}
 
 void HUD::DestroyIfExists() {
   if (Exists()) instance->GetObject().Destroy();
@@ -155,7 +161,9 @@ void HUD::PlayClip(Clip clip) {
   if (GameController* controller = GameController::instance()) controller->PlaySound(clip);
 }
 
-bool HUD::MaskShowing() const { return circleMask && circleMask->Active(); }
+bool HUD::MaskShowing() const {
+  return circleMask && circleMask->Active();
+}
 
 bool HUD::ModalOpen() const {
   for (const std::string_view modal : {"ConfigurationModal", "ControlsUIModal", "PauseModal"})
@@ -340,7 +348,9 @@ void HUD::StopMessage() {
   if (engine::Label* label = LabelOf(characterText.Get())) label->SetText("");
 }
 
-bool HUD::IsDialogShowing() const { return Ask(Hooks().showingOptions) || Ask(Hooks().showingDialog); }
+bool HUD::IsDialogShowing() const {
+  return Ask(Hooks().showingOptions) || Ask(Hooks().showingDialog);
+}
 
 bool HUD::IsDialogConverstationShowing() const {
   return Ask(Hooks().showingOptions) || Ask(Hooks().showingDialogOnly);
@@ -377,7 +387,9 @@ void HUD::OverEnterSelectorsInventory(engine::Object& obj) {
   obj.scale = {1.1f, 1.1f};
 }
 
-void HUD::OverExitSelectorsInventory(engine::Object& obj) { obj.scale = {1, 1}; }
+void HUD::OverExitSelectorsInventory(engine::Object& obj) {
+  obj.scale = {1, 1};
+}
 
 void HUD::ClickSnowMap() {
   if (Hooks().clickSnowMap) Hooks().clickSnowMap();
@@ -412,8 +424,9 @@ void HUD::HideFinishMission() {
   Tools::SetPrefBool(PREFS_SHOWING_FINISH_MISSION, false);
 }
 
-LOOSE_ENDS_HANDLERS(HUD, engine::Component, ShowInventory, ViewItem, UseItemWithSound, ClickPause,
-                    ShowPager, ClickShowPager, ClickSnowMap, EndCircle, EnableInventoryIcon, DisableInventoryIcon, DisableHelp, CleanCornerText,
-                    ClickRedPanel, ShowFinishMission, HideFinishMission, ShowRedPanel, ActivateRedPanel, HideRedPanel)
+LOOSE_ENDS_HANDLERS(HUD, engine::Component, ShowInventory, ViewItem, UseItemWithSound, ClickPause, ShowPager,
+                    ClickShowPager, ClickSnowMap, EndCircle, EnableInventoryIcon, DisableInventoryIcon, DisableHelp,
+                    CleanCornerText, ClickRedPanel, ShowFinishMission, HideFinishMission, ShowRedPanel,
+                    ActivateRedPanel, HideRedPanel)
 
 }  // namespace game

@@ -8,9 +8,13 @@
 
 namespace game {
 
-bool BriefcaseRecipeSteps::Holds(std::string_view item) { return ItemsManager::ContainsItem(item); }
+bool BriefcaseRecipeSteps::Holds(std::string_view item) {
+  return ItemsManager::ContainsItem(item);
+}
 
-int BriefcaseRecipeSteps::CountHeld() { return static_cast<int>(ItemsManager::GetItems().size()); }
+int BriefcaseRecipeSteps::CountHeld() {
+  return static_cast<int>(ItemsManager::GetItems().size());
+}
 
 void BriefcaseRecipeSteps::Add(std::string_view item, bool withPoint) {
   if (HUD* hud = HUD::Instance()) hud->AddItem(std::string(item), false, false, false, withPoint);
@@ -24,9 +28,13 @@ void BriefcaseRecipeSteps::Play(Clip clip) {
   if (GameController* controller = GameController::instance()) controller->PlaySound(clip);
 }
 
-void BriefcaseRecipeSteps::Say(std::string_view key) { Shout(key); }
+void BriefcaseRecipeSteps::Say(std::string_view key) {
+  Shout(key);
+}
 
-std::string BriefcaseRecipeSteps::SceneName() { return Game::Current().World().SceneName(); }
+std::string BriefcaseRecipeSteps::SceneName() {
+  return Game::Current().World().SceneName();
+}
 
 void BriefcaseRecipeSteps::CloseInventory() {
   if (HUD* hud = HUD::Instance()) hud->HideInventory();

@@ -9,7 +9,9 @@ namespace game {
 
 namespace {
 
-bool ModalShowing(std::string_view modal) { return Hooks().modalShowing && Hooks().modalShowing(modal); }
+bool ModalShowing(std::string_view modal) {
+  return Hooks().modalShowing && Hooks().modalShowing(modal);
+}
 
 }  // namespace
 

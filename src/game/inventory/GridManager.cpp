@@ -24,8 +24,8 @@ namespace {
 std::vector<GridItem*> SlotsUnder(const engine::Object& grid, bool withDestroyed) {
   std::vector<GridItem*> slots;
   for (const auto& child : grid.Children())
-    if (GridItem* slot = child->Get<GridItem>(); slot && child->HasTag(GridManager::TAG) &&
-                                                 (withDestroyed || (!slot->destroyed && !child->Destroying())))
+    if (GridItem* slot = child->Get<GridItem>();
+        slot && child->HasTag(GridManager::TAG) && (withDestroyed || (!slot->destroyed && !child->Destroying())))
       slots.push_back(slot);
   std::ranges::stable_sort(slots, {}, &GridItem::index);
   return slots;
@@ -47,7 +47,9 @@ void GridManager::OnCreate() {
   if (!slots.empty()) firstSlot_ = slots.front()->GetObject().position;
 }
 
-std::vector<GridItem*> GridManager::Slots() const { return SlotsUnder(GetObject(), false); }
+std::vector<GridItem*> GridManager::Slots() const {
+  return SlotsUnder(GetObject(), false);
+}
 
 void GridManager::Layout() {
   const std::vector<GridItem*> slots = Slots();

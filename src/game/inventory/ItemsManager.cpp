@@ -20,7 +20,9 @@ void ItemsManager::DeleteItem(std::string_view item) {
   Tools::SetPrefStringArray(KEY, items);
 }
 
-std::vector<std::string> ItemsManager::GetItems() { return Tools::GetPrefStringArray(KEY); }
+std::vector<std::string> ItemsManager::GetItems() {
+  return Tools::GetPrefStringArray(KEY);
+}
 
 std::vector<std::string> ItemsManager::GetItems(std::string_view mission) {
   return Tools::GetPrefStringArray(mission, KEY);
@@ -45,7 +47,9 @@ int ItemsManager::CountItemConaining(std::string_view item) {
       std::ranges::count_if(GetItems(), [&](const std::string& name) { return name.find(item) != std::string::npos; }));
 }
 
-void ItemsManager::DeleteItems() { Tools::DeletePrefsKey(KEY); }
+void ItemsManager::DeleteItems() {
+  Tools::DeletePrefsKey(KEY);
+}
 
 void ItemsManager::LogItems() {
   std::string line;

@@ -18,8 +18,8 @@ bool RecipeSteps::Trade(std::initializer_list<std::string_view> out, std::initia
     }
   std::vector<std::string_view> added;
   for (const std::string_view item : in) {
-    const bool heldAfter = (Holds(item) && std::ranges::find(gone, item) == gone.end()) ||
-                           std::ranges::find(added, item) != added.end();
+    const bool heldAfter =
+        (Holds(item) && std::ranges::find(gone, item) == gone.end()) || std::ranges::find(added, item) != added.end();
     if (heldAfter) continue;
     added.push_back(item);
     ++count;

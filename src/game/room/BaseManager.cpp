@@ -4,6 +4,7 @@
 
 #include "engine/World.h"
 #include "game/Constants.h"
+#include "game/Game.h"
 #include "game/controller/GameController.h"
 #include "game/hud/HUD.h"
 #include "game/hud/HudHooks.h"
@@ -11,7 +12,6 @@
 #include "game/inventory/GridManager.h"
 #include "game/inventory/ItemsManager.h"
 #include "game/mission/Combinations.h"
-#include "game/Game.h"
 #include "game/room/Fades.h"
 #include "game/room/Interactable.h"
 #include "game/state/Tools.h"
@@ -80,9 +80,13 @@ void BaseManager::CombineItems(GridItem* item, Interactable* hotspot) {
   if (HUD::Exists()) HUD::Instance()->UpdateMouseText("");
 }
 
-void BaseManager::CombinationFailed() { game::Shout("does.not.work"); }
+void BaseManager::CombinationFailed() {
+  game::Shout("does.not.work");
+}
 
-void BaseManager::ShowInterstitialAndLoadScene(std::string_view scene) { LoadRoom(scene); }
+void BaseManager::ShowInterstitialAndLoadScene(std::string_view scene) {
+  LoadRoom(scene);
+}
 
 void BaseManager::ShowInterstitialAndLoadScene(std::string_view scene, Clip sound) {
   PlaySound(sound);
@@ -113,9 +117,13 @@ void BaseManager::Take(std::string_view item) {
   if (HUD* hud = HUD::Instance()) hud->RemoveItem(std::string(item));
 }
 
-bool BaseManager::Holds(std::string_view item) { return ItemsManager::ContainsItem(item); }
+bool BaseManager::Holds(std::string_view item) {
+  return ItemsManager::ContainsItem(item);
+}
 
-void BaseManager::Shout(std::string_view key) { game::Shout(key); }
+void BaseManager::Shout(std::string_view key) {
+  game::Shout(key);
+}
 
 void BaseManager::PlaySound(Clip clip) {
   if (GameController* controller = GameController::instance()) controller->PlaySound(clip);

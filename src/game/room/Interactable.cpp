@@ -18,21 +18,29 @@ void Interactable::OnCreate() {
   isArrow = a.Field("isArrow") == "true";
 }
 
-void Interactable::OnFirstFrame() { Grid(); }
+void Interactable::OnFirstFrame() {
+  Grid();
+}
 
 GridManager* Interactable::Grid() {
   if (!gridManager && HUD::Exists()) gridManager = HUD::Instance()->GetObject().GetInChildren<GridManager>();
   return gridManager.Get();
 }
 
-const std::string& Interactable::Name() const { return GetObject().Name(); }
+const std::string& Interactable::Name() const {
+  return GetObject().Name();
+}
 
 void Interactable::OnPointer(const engine::PointerEvent& event) {
   switch (event.kind) {
-    case engine::PointerKind::Click: return OnPointerClick(event);
-    case engine::PointerKind::Down: return OnPointerDown(event);
-    case engine::PointerKind::Up: return OnPointerUp(event);
-    default: return;
+    case engine::PointerKind::Click:
+      return OnPointerClick(event);
+    case engine::PointerKind::Down:
+      return OnPointerDown(event);
+    case engine::PointerKind::Up:
+      return OnPointerUp(event);
+    default:
+      return;
   }
 }
 
@@ -90,7 +98,9 @@ void Interactable::CleanCornerText() {
   HUD::Instance()->UpdateMouseText(chosen ? LookUpText("use_in", {LookUpText(chosen->itemName)}) : "");
 }
 
-std::string Interactable::GetStringName(const std::string& name) const { return LookUpText(key.empty() ? name : key); }
+std::string Interactable::GetStringName(const std::string& name) const {
+  return LookUpText(key.empty() ? name : key);
+}
 
 LOOSE_ENDS_HANDLERS(Interactable, engine::Component, ShowCornerText)
 

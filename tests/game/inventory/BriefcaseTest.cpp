@@ -27,7 +27,9 @@ constexpr std::string_view PAIRS[] = {"Screwdriver_DestroyedCar"};
 const Mission CONSTRUCTION{.name = "Construction", .pairs = PAIRS};
 const Mission* const MISSIONS[] = {&CONSTRUCTION};
 
-std::filesystem::path Content() { return LOOSE_ENDS_CONTENT; }
+std::filesystem::path Content() {
+  return LOOSE_ENDS_CONTENT;
+}
 
 // A headless run of the game with the baked overlay, in the first mission, whose speech lines are recorded.
 class Briefcase : public ::testing::Test {
