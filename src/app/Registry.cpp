@@ -1,5 +1,6 @@
 #include "app/Registry.h"
 
+#include "game/controller/MissionEnd.h"
 #include "game/hud/FrameworkComponents.h"
 
 namespace app {

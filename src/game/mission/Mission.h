@@ -34,6 +34,9 @@ struct Mission {
   // lost room. And the red panel's restart: undo the losing step and return to a checkpoint room.
   FinishRule finish = nullptr;
   RestartRule restart = nullptr;
+  // Winning unlocks the next mission; some wins open more, and name another as the one unlocked last.
+  std::span<const std::string_view> alsoUnlocks;
+  std::string_view latestUnlocked;  // empty: the next mission
   // The achievement earned by solving the mission with every extra; War and Church have none.
   std::string_view completeAchievement;
   // What two items of the briefcase make together. Every pair made in the briefcase is offered to each mission's
