@@ -1,5 +1,7 @@
 #include "app/Registry.h"
 
+#include "app/MissionList.h"
+
 #include "game/controller/MissionEnd.h"
 #include "game/hud/FrameworkComponents.h"
 

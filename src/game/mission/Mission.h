@@ -6,6 +6,10 @@
 #include <span>
 #include <string_view>
 
+namespace engine {
+class World;
+}
+
 #include "game/mission/MissionRules.h"
 
 namespace game {
@@ -37,6 +41,8 @@ struct Mission {
   // Winning unlocks the next mission; some wins open more, and name another as the one unlocked last.
   std::span<const std::string_view> alsoUnlocks;
   std::string_view latestUnlocked;  // empty: the next mission
+  // Tells the world the manager of each of the mission's rooms.
+  void (*registerRooms)(engine::World& world) = nullptr;
   // The achievement earned by solving the mission with every extra; War and Church have none.
   std::string_view completeAchievement;
   // What two items of the briefcase make together. Every pair made in the briefcase is offered to each mission's
