@@ -210,19 +210,26 @@ void DialogController::ShowLine(const Line& line) {
   }
 }
 
+engine::Routine DialogController::WaitFor(float seconds) {
+  // Against the game clock rather than the routine's own count, which restarts when the world moves its routines.
+  const double end = GetWorld().Time() + seconds;
+  co_await engine::NextFrame();
+  co_await engine::Until([this, end] { return GetWorld().Time() >= end - 1e-6; });
+}
+
 engine::Routine DialogController::WaitLine(std::shared_ptr<Line> line) {
-  co_await engine::Seconds(GetTextTime(*line));
+  co_await WaitFor(GetTextTime(*line));
   if (line->IsCloseable()) HideDialog();
   PresentDialog();
 }
 
 engine::Routine DialogController::DisableOpponentTalking(std::shared_ptr<Line> line) {
-  co_await engine::Seconds(GetTextTime(*line));
+  co_await WaitFor(GetTextTime(*line));
   OpponentTalking = false;
 }
 
 engine::Routine DialogController::HideShoutDelayed(float time) {
-  co_await engine::Seconds(time);
+  co_await WaitFor(time);
   if (frozenDialogs) co_return;
   if (panelEmpty) panelEmpty->SetActive(false);
   HideDialog();
@@ -427,7 +434,8 @@ void DialogController::Exit() {
     ShowDialog(*bye);
   } else {
     ReturnToIdle("bye dialog for", currentOptionDialog ? currentOptionDialog->key.value_or("")
-                                                        : currentDialog ? currentDialog->key.value_or("") : "");
+                                   : currentDialog     ? currentDialog->key.value_or("")
+                                                       : "");
   }
   if (ShowingOptions) HideOptions();
   SetMultiTouch(true);

@@ -115,6 +115,7 @@ class DialogController : public engine::Component {
   void SetTextColor(engine::Color color);
   void SetTextAlpha(float alpha);
   void UpdateMouseText(const std::string& text);
+  engine::Routine WaitFor(float seconds);
   engine::Routine WaitLine(std::shared_ptr<Line> line);
   engine::Routine DisableOpponentTalking(std::shared_ptr<Line> line);
   engine::Routine HideShoutDelayed(float time);

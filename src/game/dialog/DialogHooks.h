@@ -15,9 +15,9 @@ namespace game {
 // A question with two answers, as the yes/no modal asks it; texts are ready to show.
 struct YesNoQuestion {
   std::string title, body, yes, no;
-  std::function<void()> onYes;      // the modal closes itself after it
-  std::function<void()> onNo;       // the modal closes itself after it
-  std::function<void()> onClose;    // closed in any other way
+  std::function<void()> onYes;    // the modal closes itself after it
+  std::function<void()> onNo;     // the modal closes itself after it
+  std::function<void()> onClose;  // closed in any other way
 };
 
 struct DialogHooks {
