@@ -80,6 +80,8 @@ void DialogController::OnCreate() {
   engine::Object& self = GetObject();
   if (!dialogText)
     if (engine::Object* text = self.FindDeep("DialogText")) dialogText = text->Get<engine::Label>();
+  if (!actorText)
+    if (engine::Object* name = self.FindDeep("ActorName")) actorText = name->Get<engine::Label>();
   if (!panelDialog) panelDialog = self.FindDeep("PanelDialog");
   if (!panelOptions) panelOptions = self.FindDeep("PanelOptions");
   if (!panelEmpty) panelEmpty = self.FindDeep("PanelEmpty");
@@ -198,6 +200,7 @@ void DialogController::ShowLine(const Line& line) {
     }
     actor = *line.actor;
     SetTextColor(color);
+    if (actorText) actorText->SetText(actor == "You" ? "" : Tools::GetString(actor));
   } else if (line.optionDialogKey) {
     if (line.trigger) {
       InvokeMethod(*line.trigger);
@@ -337,6 +340,7 @@ void DialogController::Shout(const std::string& key, engine::Color colorParam, b
     return;
   }
   SetTextColor(colorParam);
+  if (actorText) actorText->SetText("");
   dialogText->style.bold = dialogText->style.italic = true;
   dialogText->SetText(text);
 
@@ -402,6 +406,7 @@ void DialogController::HideDialog() {
     shoutRoutine = {};
     lineRoutine = {};
     actor.clear();
+    if (actorText) actorText->SetText("");
   }
   // The fade dims only the text of its own time: a line shown after it in the same frame stays lit.
   const uint64_t shownAtHide = shownCount;
@@ -478,6 +483,7 @@ void DialogController::Kill() {
   lineRoutine.Stop();
   lineRoutine = {};
   if (dialogText) dialogText->SetText("");
+  if (actorText) actorText->SetText("");
   if (panelEmpty) panelEmpty->SetActive(false);
   Init();
   HideOptions();

@@ -98,6 +98,8 @@ class DialogController : public engine::Component {
 
   // The template's parts: the speech label, the two panels, the click area over the room, the choice slots.
   engine::Handle<engine::Label> dialogText;
+  // Above the line, the name of whoever speaks it; empty for the fixer and for shouts.
+  engine::Handle<engine::Label> actorText;
   engine::Handle<engine::Object> panelDialog;
   engine::Handle<engine::Object> panelOptions;
   engine::Handle<engine::Object> panelEmpty;
