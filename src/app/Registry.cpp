@@ -1,9 +1,9 @@
 #include "app/Registry.h"
 
+#include "game/hud/FrameworkComponents.h"
+
 namespace app {
 
-void RegisterAll(engine::World& world) {
-  (void)world;
-}
+void RegisterAll(engine::World& world) { game::RegisterFrameworkComponents(world); }
 
 }  // namespace app

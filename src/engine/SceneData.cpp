@@ -72,27 +72,26 @@ ObjectData ReadObject(const json& j, size_t index) {
   if (j.contains("position")) o.position = {j["position"].at(0).get<float>(), j["position"].at(1).get<float>()};
   for (const auto& p : j.value("pictures", json::array()))
     o.pictures.push_back({p.at("file").get<std::string>(), ReadBox(p.at("box")), p.value("after", 0)});
-  if (j.contains("hit")) {
-    if (j["hit"].is_string()) {
-      o.hitNone = j["hit"] == "none";
-    } else {
-      o.hit = ReadBox(j["hit"]);
-    }
+  if (const auto hit = j.find("hit"); hit != j.end()) {
+    if (hit->is_string()) o.hitNone = *hit == "none";
+    if (hit->is_array()) o.hit = ReadBox(*hit);
   }
+  if (const auto bounds = j.find("bounds"); bounds != j.end() && bounds->is_array()) o.bounds = ReadBox(*bounds);
   o.components = j.value("components", std::vector<std::string>{});
   for (const auto& c : j.value("click", json::array()))
     o.attributes.click.push_back({c.at("handler").get<std::string>(), ReadArg(c.value("arg", json()))});
   o.attributes.key = j.value("key", "");
   o.attributes.leadsTo = j.value("leadsTo", std::vector<std::string>{});
-  for (const auto& [name, value] : j.value("fields", json::object()).items())
+  const json fields = j.value("fields", json::object());
+  for (const auto& [name, value] : fields.items())
     o.attributes.fields.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
   o.attributes.sourceLine = o.line;
   o.inactive = j.value("inactive", false);
   o.alpha = j.value("alpha", 1.0f);
-  if (j.contains("order")) o.order = j["order"].get<int>();
+  if (j.contains("order") && j["order"].is_number()) o.order = j["order"].get<int>();
   o.tags = j.value("tags", std::vector<std::string>{});
-  if (j.contains("label")) o.label = ReadLabel(j["label"]);
-  if (j.contains("skeleton")) o.skeleton = j["skeleton"];
+  if (j.contains("label") && j["label"].is_object()) o.label = ReadLabel(j["label"]);
+  if (j.contains("skeleton") && j["skeleton"].is_object()) o.skeleton = j["skeleton"];
   return o;
 }
 

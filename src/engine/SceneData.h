@@ -28,6 +28,7 @@ struct ObjectData {
   Vec2 position;
   std::vector<Picture> pictures;
   std::optional<Box> hit;
+  std::optional<Box> bounds;  // the drawn extent, for components that take the pointer without a hit area
   bool hitNone = false;
   std::vector<std::string> components;
   ObjectAttributes attributes;

@@ -31,9 +31,7 @@ TEST(Tween, AZeroSecondTweenCompletesAtTheNextUpdateNotInsideTheCall) {
 TEST(Tween, ATweenMadeInACompletionStartsAtTheFollowingUpdate) {
   World world = MakeWorld();
   Object& o = world.SceneRoot().AddChild("O");
-  world.GetTweens().Play(AlphaTo(o, 0.5f, 0)).OnComplete([&] {
-    world.GetTweens().Play(AlphaTo(o, 0, 0));
-  });
+  world.GetTweens().Play(AlphaTo(o, 0.5f, 0)).OnComplete([&] { world.GetTweens().Play(AlphaTo(o, 0, 0)); });
   world.Frame(0.02, {});
   EXPECT_FLOAT_EQ(o.alpha, 0.5f);
   world.Frame(0.02, {});

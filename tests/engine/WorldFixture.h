@@ -8,7 +8,9 @@
 
 namespace engine::testing {
 
-inline World MakeWorld() { return World(WorldSetup{}); }
+inline World MakeWorld() {
+  return World(WorldSetup{});
+}
 
 struct Journal {
   std::vector<std::string> lines;

@@ -10,6 +10,8 @@
 
 namespace game {
 
+class RecipeSteps;
+
 struct Mission {
   // The mission's name as the store, the texts and the map know it ("Construction" ... "Train").
   std::string_view name;
@@ -32,6 +34,12 @@ struct Mission {
   // lost room. And the red panel's restart: undo the losing step and return to a checkpoint room.
   FinishRule finish = nullptr;
   RestartRule restart = nullptr;
+  // The achievement earned by solving the mission with every extra; War and Church have none.
+  std::string_view completeAchievement;
+  // What two items of the briefcase make together. Every pair made in the briefcase is offered to each mission's
+  // recipes in turn, lowest recipeOrder first, whatever mission is being played.
+  bool (*recipes)(std::string_view combination, RecipeSteps& steps) = nullptr;
+  int recipeOrder = 0;
 };
 
 }  // namespace game

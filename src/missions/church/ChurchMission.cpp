@@ -17,6 +17,8 @@ const game::Mission& ChurchMission() {
       .items = ChurchItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_CHURCH,
       .totalExtras = TOTAL_PREFS_CHURCH_EXTRAS,
+      .finish = ProcessChurchFinish,
+      .restart = RestartChurchMission,
   };
   return mission;
 }

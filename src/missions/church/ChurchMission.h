@@ -16,6 +16,10 @@ inline constexpr float TOTAL_PREFS_CHURCH_EXTRAS = 10.5f;
 // The mission as the list of missions holds it.
 const game::Mission& ChurchMission();
 
+// The finish rule and the red panel's restart.
+void ProcessChurchFinish(game::MissionRules& rules);
+void RestartChurchMission(game::MissionRules& rules);
+
 // The tables the record is made of.
 std::span<const std::string_view> ChurchPairs();
 std::span<const std::string_view> ChurchHints();

@@ -17,6 +17,11 @@ const game::Mission& DisassemblyMission() {
       .items = DisassemblyItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_DISASSEMBLY,
       .totalExtras = TOTAL_PREFS_DISASSEMBLY_EXTRAS,
+      .finish = ProcessDisassemblyFinish,
+      .restart = RestartDisassemblyMission,
+      .completeAchievement = "DISASSEMBLY_COMPLETE",
+      .recipes = DoDisassemblyItemsCombinations,
+      .recipeOrder = DISASSEMBLY_RECIPE_ORDER,
   };
   return mission;
 }

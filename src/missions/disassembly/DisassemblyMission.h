@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/inventory/RecipeSteps.h"
 #include "game/mission/Mission.h"
 
 namespace missions::disassembly {
@@ -16,8 +17,16 @@ inline constexpr float TOTAL_PREFS_DISASSEMBLY_EXTRAS = 4;
 // The mission as the list of missions holds it.
 const game::Mission& DisassemblyMission();
 
+// The finish rule and the red panel's restart.
+void ProcessDisassemblyFinish(game::MissionRules& rules);
+void RestartDisassemblyMission(game::MissionRules& rules);
+
 // The tables the record is made of.
 std::span<const std::string_view> DisassemblyPairs();
 std::span<const std::string_view> DisassemblyHints();
+
+// What two items of the briefcase make together in this mission; true when the combination was taken.
+bool DoDisassemblyItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
+inline constexpr int DISASSEMBLY_RECIPE_ORDER = 2;
 
 }  // namespace missions::disassembly

@@ -17,6 +17,11 @@ const game::Mission& HangarMission() {
       .items = HangarItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_HANGAR,
       .totalExtras = TOTAL_PREFS_HANGAR_EXTRAS,
+      .finish = ProcessHangarFinish,
+      .restart = RestartHangarMission,
+      .completeAchievement = "HANGAR_COMPLETE",
+      .recipes = DoHangarItemsCombinations,
+      .recipeOrder = HANGAR_RECIPE_ORDER,
   };
   return mission;
 }

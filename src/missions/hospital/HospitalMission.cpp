@@ -17,6 +17,11 @@ const game::Mission& HospitalMission() {
       .items = HospitalItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_HOSPITAL,
       .totalExtras = TOTAL_PREFS_HOSPITAL_EXTRAS,
+      .finish = ProcessHospitalFinish,
+      .restart = RestartHospitalMission,
+      .completeAchievement = "HOSPITAL_COMPLETE",
+      .recipes = DoHospitalItemsCombinations,
+      .recipeOrder = HOSPITAL_RECIPE_ORDER,
   };
   return mission;
 }

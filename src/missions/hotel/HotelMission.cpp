@@ -17,6 +17,11 @@ const game::Mission& HotelMission() {
       .items = HotelItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_HOTEL,
       .totalExtras = TOTAL_PREFS_HOTEL_EXTRAS,
+      .finish = ProcessHotelFinish,
+      .restart = RestartHotelMission,
+      .completeAchievement = "HOTEL_COMPLETE",
+      .recipes = DoHotelItemsCombinations,
+      .recipeOrder = HOTEL_RECIPE_ORDER,
   };
   return mission;
 }

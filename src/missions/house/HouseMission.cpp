@@ -17,6 +17,11 @@ const game::Mission& HouseMission() {
       .items = HouseItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_HOUSE,
       .totalExtras = TOTAL_PREFS_HOUSE_EXTRAS,
+      .finish = ProcessHouseFinish,
+      .restart = RestartHouseMission,
+      .completeAchievement = "HOUSE_COMPLETE",
+      .recipes = DoHouseItemsCombinations,
+      .recipeOrder = HOUSE_RECIPE_ORDER,
   };
   return mission;
 }

@@ -17,6 +17,11 @@ const game::Mission& LabMission() {
       .items = LabItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_LAB,
       .totalExtras = TOTAL_PREFS_LAB_EXTRAS,
+      .finish = ProcessLabFinish,
+      .restart = RestartLabMission,
+      .completeAchievement = "LAB_COMPLETE",
+      .recipes = DoLabItemsCombinations,
+      .recipeOrder = LAB_RECIPE_ORDER,
   };
   return mission;
 }

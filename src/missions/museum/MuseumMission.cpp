@@ -17,6 +17,11 @@ const game::Mission& MuseumMission() {
       .items = MuseumItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_MUSEUM,
       .totalExtras = TOTAL_PREFS_MUSEUM_EXTRAS,
+      .finish = ProcessMuseumFinish,
+      .restart = RestartMuseumMission,
+      .completeAchievement = "MUSEUM_COMPLETE",
+      .recipes = DoMuseumItemsCombinations,
+      .recipeOrder = MUSEUM_RECIPE_ORDER,
   };
   return mission;
 }

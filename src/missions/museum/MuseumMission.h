@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/inventory/RecipeSteps.h"
 #include "game/mission/Mission.h"
 
 namespace missions::museum {
@@ -16,8 +17,16 @@ inline constexpr float TOTAL_PREFS_MUSEUM_EXTRAS = 9;
 // The mission as the list of missions holds it.
 const game::Mission& MuseumMission();
 
+// The finish rule and the red panel's restart.
+void ProcessMuseumFinish(game::MissionRules& rules);
+void RestartMuseumMission(game::MissionRules& rules);
+
 // The tables the record is made of.
 std::span<const std::string_view> MuseumPairs();
 std::span<const std::string_view> MuseumHints();
+
+// What two items of the briefcase make together in this mission; true when the combination was taken.
+bool DoMuseumItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
+inline constexpr int MUSEUM_RECIPE_ORDER = 4;
 
 }  // namespace missions::museum

@@ -17,6 +17,11 @@ const game::Mission& PrisonMission() {
       .items = PrisonItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_PRISON,
       .totalExtras = TOTAL_PREFS_PRISON_EXTRAS,
+      .finish = ProcessPrisonFinish,
+      .restart = RestartPrisonMission,
+      .completeAchievement = "PRISON_COMPLETE",
+      .recipes = DoPrisonItemsCombinations,
+      .recipeOrder = PRISON_RECIPE_ORDER,
   };
   return mission;
 }

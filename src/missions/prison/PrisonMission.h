@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/inventory/RecipeSteps.h"
 #include "game/mission/Mission.h"
 
 namespace missions::prison {
@@ -15,8 +16,16 @@ inline constexpr float TOTAL_PREFS_PRISON_EXTRAS = 7;
 // The mission as the list of missions holds it.
 const game::Mission& PrisonMission();
 
+// The finish rule and the red panel's restart.
+void ProcessPrisonFinish(game::MissionRules& rules);
+void RestartPrisonMission(game::MissionRules& rules);
+
 // The tables the record is made of.
 std::span<const std::string_view> PrisonPairs();
 std::span<const std::string_view> PrisonHints();
+
+// What two items of the briefcase make together in this mission; true when the combination was taken.
+bool DoPrisonItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
+inline constexpr int PRISON_RECIPE_ORDER = 3;
 
 }  // namespace missions::prison

@@ -17,6 +17,11 @@ const game::Mission& SnowMission() {
       .items = SnowItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_SNOW,
       .totalExtras = TOTAL_PREFS_SNOW_EXTRAS,
+      .finish = ProcessSnowFinish,
+      .restart = RestartSnowMission,
+      .completeAchievement = "SNOW_COMPLETE",
+      .recipes = DoSnowItemsCombinations,
+      .recipeOrder = SNOW_RECIPE_ORDER,
   };
   return mission;
 }

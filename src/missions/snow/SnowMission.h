@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/inventory/RecipeSteps.h"
 #include "game/mission/Mission.h"
 
 namespace missions::snow {
@@ -16,8 +17,16 @@ inline constexpr float TOTAL_PREFS_SNOW_EXTRAS = 6.5f;
 // The mission as the list of missions holds it.
 const game::Mission& SnowMission();
 
+// The finish rule and the red panel's restart.
+void ProcessSnowFinish(game::MissionRules& rules);
+void RestartSnowMission(game::MissionRules& rules);
+
 // The tables the record is made of.
 std::span<const std::string_view> SnowPairs();
 std::span<const std::string_view> SnowHints();
+
+// What two items of the briefcase make together in this mission; true when the combination was taken.
+bool DoSnowItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
+inline constexpr int SNOW_RECIPE_ORDER = 8;
 
 }  // namespace missions::snow

@@ -17,6 +17,11 @@ const game::Mission& TrainMission() {
       .items = TrainItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_TRAIN,
       .totalExtras = TOTAL_PREFS_TRAIN_EXTRAS,
+      .finish = ProcessTrainFinish,
+      .restart = RestartTrainMission,
+      .completeAchievement = "TRAIN_COMPLETE",
+      .recipes = DoTrainItemsCombinations,
+      .recipeOrder = TRAIN_RECIPE_ORDER,
   };
   return mission;
 }

@@ -17,6 +17,10 @@ const game::Mission& WarMission() {
       .items = WarItems::VOCABULARY,
       .totalPoints = TOTAL_PREFS_WAR,
       .totalExtras = TOTAL_PREFS_WAR_EXTRAS,
+      .finish = ProcessWarFinish,
+      .restart = RestartWarMission,
+      .recipes = DoWarItemsCombinations,
+      .recipeOrder = WAR_RECIPE_ORDER,
   };
   return mission;
 }

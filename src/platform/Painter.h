@@ -1,0 +1,57 @@
+// Draws a frame's list with an SDL renderer, on the window's or on one in memory, so that the screenshots of tests
+// and play scripts show exactly what the player sees. The canvas keeps its aspect, with black bars around it.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Display.h"
+#include "engine/DrawList.h"
+#include "engine/Viewport.h"
+#include "platform/PictureCache.h"
+#include "platform/SdlHandles.h"
+#include "platform/SdlTextEngine.h"
+
+namespace platform {
+
+class Painter {
+ public:
+  Painter(SDL_Renderer& renderer, const std::filesystem::path& contentFolder, SdlTextEngine& text);
+
+  // Draws the list into the renderer's target of the given size; the caller presents it.
+  void Draw(const engine::DrawList& list, engine::PixelSize output);
+  void Preload(const std::vector<std::string>& files) { pictures_.Preload(files); }
+  void Release(const std::vector<std::string>& files) { pictures_.Release(files); }
+
+ private:
+  void DrawItem(const engine::PictureDraw& picture);
+  void DrawItem(const engine::TextDraw& text);
+  void DrawItem(const engine::RectDraw& rect);
+  void DrawItem(const engine::MaskDraw& mask);
+  // A texture stretched over box (canvas units, y up), moved by transform.
+  void DrawTexture(SDL_Texture& texture, const engine::Box& box, const engine::Affine& transform, engine::Color tint,
+                   float opacity);
+  static std::vector<engine::Vec2> HoleOutline(const engine::MaskDraw& mask, engine::Vec2 centre, float rx, float ry,
+                                               float grow);
+  void FillBox(const engine::Box& box, const engine::Affine& transform, engine::Color color);
+  TexturePtr MakeTexture(SDL_Surface& surface);
+
+  struct CachedText {
+    TexturePtr texture;
+    engine::Box box, band;
+    bool used = true;
+  };
+  const CachedText& TextFor(const engine::TextDraw& text, float pixelsPerUnit);
+
+  SDL_Renderer& renderer_;
+  SdlTextEngine& text_;
+  SDL_BlendMode premultipliedBlend_;
+  bool premultiplied_;  // the software renderer cannot blend premultiplied textures, so it keeps straight alpha
+  PictureCache pictures_;
+  engine::Viewport viewport_;
+  std::map<std::string, CachedText> texts_;  // kept while they stay on screen
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// The window's screen as the engine sees it. A frame equal to the last one is not drawn again, unless the system
+// lost the window's picture or its size changed.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/Display.h"
+#include "platform/Painter.h"
+#include "platform/SdlTextEngine.h"
+#include "platform/Window.h"
+
+namespace platform {
+
+class SdlDisplay final : public engine::Display {
+ public:
+  SdlDisplay(Window& window, const std::filesystem::path& contentFolder, SdlTextEngine& text);
+
+  engine::PixelSize Size() const override { return window_.DrawableSize(); }
+  void Present(const engine::DrawList& list) override;
+  bool SaveScreenshot(const std::filesystem::path& file) override;
+  void Preload(const std::vector<std::string>& files) override { painter_.Preload(files); }
+  void Release(const std::vector<std::string>& files) override { painter_.Release(files); }
+
+ private:
+  Window& window_;
+  Painter painter_;
+  engine::DrawList last_;
+  engine::PixelSize lastSize_;
+  uint32_t lastExposures_ = 0;
+  bool drawn_ = false;
+};
+
+}  // namespace platform

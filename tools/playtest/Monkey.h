@@ -1,0 +1,32 @@
+// A careless player for `monkey COUNT`: taps on hotspots and anywhere, item uses, drags, keys and short waits, with
+// and without settling, drawn from the run's seed so that the same seed makes the same mess. Only the faults that
+// fail every run can fail it.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "Player.h"
+
+namespace playtest {
+
+class Monkey {
+ public:
+  Monkey(Player& player, uint64_t salt);
+  Outcome Run(int count);
+
+ private:
+  void Act();
+  void TapTarget();
+  void TapAnywhere();
+  void UseItem();
+  void DragSomewhere();
+  void PressKey();
+  void WaitAWhile();
+  engine::Vec2 AnyPixel();
+
+  Player& player_;
+  std::mt19937_64 random_;
+};
+
+}  // namespace playtest

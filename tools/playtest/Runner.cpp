@@ -1,0 +1,133 @@
+#include "Runner.h"
+
+#include <fstream>
+#include <iostream>
+
+#include <fmt/format.h>
+
+#include "Actions.h"
+#include "Expectations.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr int kIncludeDepth = 16;
+
+std::string Lines(int n) {
+  return fmt::format("{} line{}", n, n == 1 ? "" : "s");
+}
+
+}  // namespace
+
+Runner::Runner(Session& session, GameProbe& probe, RunnerOptions options, std::ostream& out)
+    : session_(session), player_(session, probe, out), options_(std::move(options)), out_(out) {}
+
+bool Runner::RunFile(const std::string& file) {
+  Count count;
+  if (file == "-") {
+    count = RunStream(std::cin, "-", true, 0);
+  } else {
+    std::ifstream in(file);
+    if (!in) {
+      out_ << fmt::format("{}: cannot be read\n", file);
+      return false;
+    }
+    count = RunStream(in, file, false, 0);
+  }
+  if (count.failed == 0)
+    out_ << fmt::format("{}: passed, {} held\n", file, Lines(count.held));
+  else
+    out_ << fmt::format("{}: FAILED, {} held, {} failed\n", file, Lines(count.held), count.failed);
+  out_.flush();
+  return count.failed == 0;
+}
+
+Runner::Count Runner::RunStream(std::istream& in, const std::string& file, bool goOn, int depth) {
+  Count count;
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    const auto line = ScriptLine::Parse(text, file, number);
+    if (!line) continue;
+    if (RunLine(*line, depth)) {
+      ++count.held;
+    } else {
+      ++count.failed;
+      if (!goOn) break;
+    }
+  }
+  return count;
+}
+
+Outcome Runner::Included(const ScriptLine& line, const std::filesystem::path& file, int depth) {
+  if (depth >= kIncludeDepth) return Failure{"scripts that end", "includes nested too deep"};
+  std::ifstream in(file);
+  if (!in) return Failure{"a script to run", file.string() + " cannot be read"};
+  const Count count = RunStream(in, file.string(), false, depth + 1);
+  if (count.failed) return Failure{"the script " + file.string() + " to hold", "a failing line in it"};
+  (void)line;
+  return std::nullopt;
+}
+
+Outcome Runner::Play(const ScriptLine& line, int depth) {
+  if (line.command == "include") {
+    if (line.rest.empty()) return Failure{"\"include FILE\"", "\"include\""};
+    return Included(line, std::filesystem::path(line.file).parent_path() / line.rest, depth);
+  }
+  if (line.command == "solve") {
+    if (line.words.size() != 1) return Failure{"\"solve PUZZLE\"", "\"solve " + line.rest + "\""};
+    return Included(line, options_.puzzles / (line.words[0] + ".play"), depth);
+  }
+  const bool expectation = line.command == "expect";
+  const auto action = Actions::Table().find(line.command);
+  if (!expectation && action == Actions::Table().end())
+    return Failure{"a command", fmt::format("\"{}\", which playtest does not know", line.command)};
+  if (!Actions::Launches(line.command)) {
+    if (!session_.Running()) return Failure{"a running game", "none: a script begins with launch or start"};
+    if (session_.Quit()) return Failure{"a running game", "the game has quit"};
+    if (line.settle)
+      if (auto unsettled = player_.Settle(line.command)) return unsettled;
+  }
+  if (expectation) return Expectations::Check(player_, line);
+  player_.MarkSaid();
+  Outcome outcome = action->second(player_, line);
+  if (!outcome) AfterAction(line);
+  return outcome;
+}
+
+bool Runner::RunLine(const ScriptLine& line, int depth) {
+  Outcome outcome = Play(line, depth);
+  const std::vector<std::string> transcript = session_.Watch().TakeTranscript();
+  if (options_.transcript && !transcript.empty()) {
+    out_ << fmt::format("{}:{}: {} {}\n", line.file, line.number, line.command, line.rest);
+    for (const auto& shown : transcript) out_ << "  " << shown << "\n";
+  }
+  bool held = !outcome;
+  if (outcome) Report(line, *outcome);
+  for (const std::string& fault : session_.Watch().TakeFaults()) {
+    Report(line, {"a run without faults", fault});
+    held = false;
+  }
+  return held;
+}
+
+void Runner::AfterAction(const ScriptLine& line) {
+  if (options_.shots.empty() || !session_.Running()) return;
+  const auto file = options_.shots / fmt::format("{:04}.png", ++shots_);
+  if (auto why = session_.Screenshot(file))
+    out_ << fmt::format("{}:{}: no screenshot: {}\n", line.file, line.number, *why);
+}
+
+void Runner::Report(const ScriptLine& line, const Failure& failure) {
+  const std::string scene = session_.Running() ? session_.Game().World().SceneName() : "none, the game not running";
+  out_ << fmt::format("{}:{}: expected {}, found {}, scene {}\n", line.file, line.number, failure.expected,
+                      failure.found, scene.empty() ? "none" : scene);
+  const std::filesystem::path dir = options_.shots.empty() ? std::filesystem::current_path() : options_.shots;
+  const auto shot = dir / fmt::format("{}-{}.png", std::filesystem::path(line.file).stem().string(), line.number);
+  if (auto why = session_.Screenshot(shot))
+    out_ << fmt::format("  no screenshot: {}\n", *why);
+  else
+    out_ << fmt::format("  screenshot: {}\n", shot.string());
+}
+
+}  // namespace playtest

@@ -1,0 +1,77 @@
+// One play of the game as playtest drives it: the game itself, its saved game, a simulated clock of fixed frames
+// and the pointer and keys of a player at a screen of the given size. A relaunch throws the game away and makes
+// another on the same saved game.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FailureWatch.h"
+#include "app/Application.h"
+#include "engine/Display.h"
+#include "engine/Viewport.h"
+
+namespace playtest {
+
+struct SessionOptions {
+  std::filesystem::path content;
+  uint64_t seed = 1;
+  engine::PixelSize size{1280, 720};
+  std::string firstScene = "Splash";
+  // Draws frames for screenshots; none where no display can be had.
+  std::unique_ptr<engine::Display> display;
+  // Runs on each new game before its first frame (tests register their own components here).
+  std::function<void(app::Application&)> prepare;
+};
+
+class Session {
+ public:
+  static constexpr double kFrame = 1.0 / 30;
+
+  explicit Session(SessionOptions options);
+  ~Session();
+
+  // A fresh game on the given store, at its first scene once the first frame has run.
+  void Launch(std::shared_ptr<game::Store> store);
+  void Relaunch();
+  bool Running() const { return game_ != nullptr; }
+  bool Quit() const { return game_ && game_->QuitRequested(); }
+  app::Application& Game() { return *game_; }
+  game::Store& Store() { return *store_; }
+  std::shared_ptr<game::Store> SharedStore() const { return store_; }
+  FailureWatch& Watch() { return watch_; }
+  const engine::Viewport& View() const { return viewport_; }
+  engine::PixelSize Size() const { return options_.size; }
+  double Time() const { return time_; }
+  uint64_t Seed() const { return options_.seed; }
+
+  // One frame with the input that came during it.
+  void Frame(std::vector<engine::InputEvent> input = {});
+  void Wait(double seconds);
+
+  // Input at window pixels. Each ends in the frame of its release.
+  void Tap(engine::Vec2 pixel);
+  void Drag(engine::Vec2 from, engine::Vec2 to);
+  void Hold(engine::Vec2 pixel, double seconds);
+  void PressKey(engine::Key key);
+  void Type(const std::string& text);
+
+  // Saves what is on screen; the reason when it cannot.
+  std::optional<std::string> Screenshot(const std::filesystem::path& file);
+
+ private:
+  void Make();
+
+  SessionOptions options_;
+  FailureWatch watch_;
+  engine::Viewport viewport_;
+  std::shared_ptr<game::Store> store_;
+  std::unique_ptr<app::Application> game_;
+  double time_ = 0;
+};
+
+}  // namespace playtest
