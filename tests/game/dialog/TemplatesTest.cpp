@@ -50,8 +50,8 @@ TEST_F(BakedTemplates, TheNumberPadHasItsFieldsCursorsAndTwelveKeys) {
   ASSERT_TRUE(made);
   ModalInput* modal = made->Get<ModalInput>();
   ASSERT_TRUE(modal);
-  for (const auto* label : {&modal->title, &modal->inputField1, &modal->inputField2, &modal->inputText1,
-                            &modal->inputText2})
+  for (const auto* label :
+       {&modal->title, &modal->inputField1, &modal->inputField2, &modal->inputText1, &modal->inputText2})
     EXPECT_TRUE(*label);
   EXPECT_TRUE(modal->cursor1 && modal->cursor2);
   int keys = 0;
