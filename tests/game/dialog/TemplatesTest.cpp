@@ -4,19 +4,28 @@
 #include <functional>
 
 #include "engine/World.h"
+#include "game/Game.h"
+#include "game/dialog/DialogController.h"
+#include "game/dialog/DialogOption.h"
 #include "game/dialog/ModalInput.h"
 #include "game/hint/Pager.h"
+#include "game/hud/FrameworkComponents.h"
+#include "game/state/Store.h"
+#include "game/text/Script.h"
+#include "game/text/TextFile.h"
 
 namespace game {
 namespace {
 
 class BakedTemplates : public ::testing::Test {
  protected:
-  BakedTemplates() : world_(engine::WorldSetup{LOOSE_ENDS_CONTENT}) {
+  BakedTemplates()
+      : world_(engine::WorldSetup{LOOSE_ENDS_CONTENT}), game_({world_, std::make_shared<MemoryStore>(), {}}) {
+    RegisterFrameworkComponents(world_);
     world_.RegisterComponent("Pager", [] { return std::make_unique<Pager>(); });
     world_.RegisterComponent("ModalInput", [] { return std::make_unique<ModalInput>(); });
-    // The kit's buttons are not part of this test: a stand-in keeps their bindings.
-    world_.RegisterComponent("Button", [] { return std::make_unique<engine::Component>(); });
+    world_.RegisterComponent("DialogController", [] { return std::make_unique<DialogController>(); });
+    world_.RegisterComponent("DialogOption", [] { return std::make_unique<DialogOption>(); });
   }
 
   // Every click binding below root names a handler of `owner`.
@@ -30,6 +39,7 @@ class BakedTemplates : public ::testing::Test {
   }
 
   engine::World world_;
+  Game game_;
 };
 
 TEST_F(BakedTemplates, ThePagerHasItsScreenBackdropAndDevice) {
@@ -62,6 +72,34 @@ TEST_F(BakedTemplates, TheNumberPadHasItsFieldsCursorsAndTwelveKeys) {
   count(*made);
   EXPECT_EQ(keys, 12);
   ExpectBindingsAnswered(*made, *modal);
+}
+
+TEST_F(BakedTemplates, TheOverlaysSpeechHasItsPartsAndASlotForEveryChoiceOfTheLongestMenu) {
+  engine::Object* made = world_.Instantiate("Prefabs/HUD");
+  ASSERT_TRUE(made);
+  engine::Object* holder = made->FindDeep("DialogController");
+  ASSERT_TRUE(holder);
+  auto* presenter = holder->Get<DialogController>();
+  ASSERT_TRUE(presenter);
+  EXPECT_TRUE(presenter->dialogText && presenter->actorText);
+  EXPECT_TRUE(presenter->panelEmpty && presenter->panelEmpty->hit);
+  ASSERT_TRUE(presenter->panelOptions);
+  EXPECT_FALSE(presenter->panelOptions->ActiveSelf());
+
+  size_t longest = 0;
+  std::string where = "no menu";
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(LOOSE_ENDS_CONTENT) / "texts/en")) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with("_dialogs_en.json")) continue;
+    const Script script = ParseScript(*ReadTextFile(entry.path(), name), name);
+    for (const OptionDialog& menu : script.optionDialogs) {
+      if (menu.optionLines.size() <= longest) continue;
+      longest = menu.optionLines.size();
+      where = name + " " + menu.key.value_or("");
+    }
+  }
+  EXPECT_GE(presenter->options.size(), longest) << where;
 }
 
 }  // namespace
