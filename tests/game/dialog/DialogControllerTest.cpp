@@ -5,6 +5,11 @@
 #include "../support/GameFixture.h"
 #include "engine/Label.h"
 #include "game/dialog/DialogOption.h"
+#include "game/dialog/SpeechHooks.h"
+#include "game/text/Texts.h"
+
+// After the script's records, whose shout shares its name with a function of the overlay's hooks.
+#include "game/hud/HudHooks.h"
 
 namespace game {
 namespace {
@@ -274,6 +279,22 @@ TEST_F(DialogControllerTest, KillEndsEverythingAtOnce) {
   EXPECT_TRUE(Idle());
   EXPECT_FALSE(presenter->panelOptions->ActiveSelf());
   EXPECT_EQ(Text(), "");
+}
+
+TEST_F(DialogControllerTest, TheOverlaysHooksReachThePresenterAndTheTexts) {
+  InstallSpeechHooks();
+  HudHooks& hud = Hooks();
+  hud.showDialog("dialog.keyed");
+  EXPECT_TRUE(hud.showingDialog() && hud.showingDialogOnly());
+  hud.clickEmpty();
+  hud.clickEmpty();
+  EXPECT_FALSE(hud.showingDialog());
+  EXPECT_EQ(hud.text("greeting"), "Good evening");
+  EXPECT_EQ(hud.shoutLine("does.not.work"), "That does nothing.");
+  EXPECT_FALSE(hud.shoutLine("no.such.shout"));
+  hud.shout("other");
+  EXPECT_TRUE(presenter->Shouting);
+  Hooks() = {};
 }
 
 class ManualDialogTest : public DialogControllerTest {
