@@ -180,6 +180,20 @@ TEST_F(HintOfferTest, PagerShowsTheKeyItselfAndClosesOnceWithItsCallbackAfterThe
   EXPECT_EQ(closed, 2);
 }
 
+TEST_F(HintOfferTest, TheTutorialPagerStepsThroughItsPagesAndTheLastOnesClose) {
+  Tools::SetPrefInt("constructionHelpPos", 1);
+  Pager* pager = world().Instantiate(Pager::TEMPLATE)->Get<Pager>();
+  pager->Show(false, "help_1");
+  pager->Click();
+  EXPECT_EQ(pager->currentKey, "help_2");
+  EXPECT_EQ(Tools::GetPrefInt("constructionHelpPos"), 2);
+  pager->Click();
+  EXPECT_EQ(pager->currentKey, "help_3");
+  pager->Click();  // the third page is the last of this run
+  EXPECT_TRUE(pager->closing);
+  EXPECT_EQ(Tools::GetPrefInt("constructionHelpPos"), 4);
+}
+
 TEST(PagerText, UpperCaseOfTheGamesScripts) {
   EXPECT_EQ(ToUpperText("use the key, café"), "USE THE KEY, CAFÉ");
   EXPECT_EQ(ToUpperText("ключ ёлки"), "КЛЮЧ ЁЛКИ");
