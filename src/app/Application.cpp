@@ -2,6 +2,9 @@
 
 #include "app/MissionList.h"
 #include "app/Registry.h"
+#include "game/dialog/SpeechHooks.h"
+#include "game/text/Texts.h"
+#include "platform/SystemLocale.h"
 
 namespace app {
 
@@ -9,6 +12,9 @@ Application::Application(Options options) {
   world_ = std::make_unique<engine::World>(
       engine::WorldSetup{options.content, options.seed, std::move(options.text), std::move(options.sound)});
   game_ = std::make_unique<game::Game>(game::Game::Setup{*world_, std::move(options.store), Missions()});
+  const platform::SystemLocale locale = platform::SystemLocale::FromEnvironment();
+  game::InstallTexts({options.content, locale.language, locale.region});
+  game::InstallSpeechHooks();
   RegisterAll(*world_);
   world_->LoadScene(options.firstScene.empty() ? FirstScene() : options.firstScene);
 }

@@ -51,11 +51,12 @@ class Routine {
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}
-  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})), waited_(other.waited_) {}
   Routine& operator=(Routine&& other) noexcept {
     if (this != &other) {
       Reset();
       handle_ = std::exchange(other.handle_, {});
+      waited_ = other.waited_;
     }
     return *this;
   }

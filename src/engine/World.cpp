@@ -77,8 +77,12 @@ Object* World::Build(const SceneData& data, Object& parent) {
     o.position = d.position;
     o.pictures = d.pictures;
     o.alpha = d.alpha;
-    o.order = d.order;
-    o.screenSpace = d.order.has_value() || (data.kind != "room" && d.parent < 0 && &parent != sceneRoot_.get());
+    // The file gives every object its layer; only where the layer changes does an object start a canvas of its own.
+    // Templates are interface canvases; in rooms and screens a canvas above layer 0 stands still under the camera.
+    const int parentOrder = d.parent < 0 ? 0 : data.objects[static_cast<size_t>(d.parent)].order.value_or(0);
+    if (d.order && (*d.order != parentOrder || d.parent < 0)) o.order = d.order;
+    o.screenSpace = d.parent < 0 ? (data.kind == "template" || d.order.value_or(0) > 0)
+                                 : (o.order.has_value() && *o.order != parentOrder && *o.order > 0);
     o.attributes = d.attributes;
     for (const auto& tag : d.tags) o.AddTag(tag);
     if (!d.hitNone) o.hit = d.hit;

@@ -14,7 +14,9 @@ namespace playtest {
 
 namespace {
 
-game::HUD* Overlay() { return game::HUD::Exists() ? game::HUD::Instance() : nullptr; }
+game::HUD* Overlay() {
+  return game::HUD::Exists() ? game::HUD::Instance() : nullptr;
+}
 
 engine::Object* Active(engine::Handle<engine::Object>& handle) {
   return handle && handle->Active() ? handle.Get() : nullptr;

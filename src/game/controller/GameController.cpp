@@ -142,7 +142,9 @@ void GameController::ClickRedPanel() {
   if (HUD* hud = HUD::Instance()) hud->ClickRedPanel();
 }
 
-void GameController::Shout(std::string_view key) { game::Shout(key); }
+void GameController::Shout(std::string_view key) {
+  game::Say(key);
+}
 
 LOOSE_ENDS_HANDLERS(GameController, engine::Component, PauseAllAudios, ResumeAllAudios, DestroyAudioSources,
                     ClickFinishMission, ClickRedPanel)

@@ -12,7 +12,9 @@
 
 namespace game {
 
-bool GameMissionRules::Holds(std::string_view item) { return ItemsManager::ContainsItem(item); }
+bool GameMissionRules::Holds(std::string_view item) {
+  return ItemsManager::ContainsItem(item);
+}
 
 void GameMissionRules::Give(std::string_view item) {
   if (HUD* hud = HUD::Instance()) hud->AddItem(std::string(item), false, false, false, false);
@@ -30,7 +32,9 @@ void GameMissionRules::LoadScene(std::string_view room) {
   if (Hooks().loadScene) Hooks().loadScene(room);
 }
 
-void GameMissionRules::LoadCheckpoint(std::string_view room) { LoadScene(room); }
+void GameMissionRules::LoadCheckpoint(std::string_view room) {
+  LoadScene(room);
+}
 
 // The win: the next missions unlocked, the room and its sounds left, and the briefing of the mission shown again.
 void GameMissionRules::ProcessSucceed() {
@@ -61,6 +65,8 @@ void RestartCurrentMission() {
   mission->restart(rules);
 }
 
-void InstallMissionEnd() { Hooks().onRedPanelClick = RestartCurrentMission; }
+void InstallMissionEnd() {
+  Hooks().onRedPanelClick = RestartCurrentMission;
+}
 
 }  // namespace game

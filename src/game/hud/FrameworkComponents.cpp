@@ -1,5 +1,10 @@
 #include "game/hud/FrameworkComponents.h"
 
+#include "game/dialog/DialogController.h"
+#include "game/dialog/DialogOption.h"
+#include "game/dialog/ModalInput.h"
+#include "game/hint/Pager.h"
+
 #include "game/hud/Button.h"
 #include "game/hud/CloseInventory.h"
 #include "game/hud/HUD.h"
@@ -27,6 +32,10 @@ void RegisterFrameworkComponents(engine::World& world) {
   Register<GridItem>(world, "GridItem");
   Register<ItemsModal>(world, "ItemsModal");
   Register<Interactable>(world, "Interactable");
+  Register<DialogController>(world, "DialogController");
+  Register<DialogOption>(world, "DialogOption");
+  Register<Pager>(world, "Pager");
+  Register<ModalInput>(world, "ModalInput");
 }
 
 }  // namespace game

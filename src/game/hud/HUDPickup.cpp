@@ -33,7 +33,7 @@ void SetNameText(engine::Object* banner, const std::string& text) {
 
 bool HUD::AddItem(const std::string& name, bool showItem, bool playSound, bool move, bool withPref) {
   if (static_cast<int>(ItemsManager::GetItems().size()) >= ItemsManager::MAX) {
-    Shout("briefcase.full");
+    Say("briefcase.full");
     return false;
   }
   if (withPref) Tools::AddProgressPref(std::string(PICKED_ITEM_PREFIX) + name, 1);

@@ -25,7 +25,7 @@ std::string FormatText(std::string text, const std::vector<std::string>& argumen
   return text;
 }
 
-void Shout(std::string_view key) {
+void Say(std::string_view key) {
   if (Hooks().shout) Hooks().shout(key);
 }
 

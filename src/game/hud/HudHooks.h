@@ -58,6 +58,6 @@ std::string LookUpText(std::string_view key, const std::vector<std::string>& arg
 std::string FormatText(std::string text, const std::vector<std::string>& arguments);
 
 // Says a speech line through the dialog presenter.
-void Shout(std::string_view key);
+void Say(std::string_view key);
 
 }  // namespace game

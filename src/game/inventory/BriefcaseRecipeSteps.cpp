@@ -29,7 +29,7 @@ void BriefcaseRecipeSteps::Play(Clip clip) {
 }
 
 void BriefcaseRecipeSteps::Say(std::string_view key) {
-  Shout(key);
+  game::Say(key);
 }
 
 std::string BriefcaseRecipeSteps::SceneName() {

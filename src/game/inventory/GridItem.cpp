@@ -40,7 +40,7 @@ std::optional<std::string> ShoutLine(std::string_view key) {
 }
 
 void SayNotWorking() {
-  Shout("does.not.work");
+  Say("does.not.work");
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ void GridItem::ClickUse() {
     return;
   }
   if (itemName == "DeadBodyWheel") {
-    if (GetWorld().SceneName() == "HangarRoad") return Shout("not.here");
+    if (GetWorld().SceneName() == "HangarRoad") return Say("not.here");
     BriefcaseRecipeSteps steps;
     const std::string_view body = Tools::GetPrefBool("hangarBodyPacked") ? "DeadBodyPacked" : Items::DEAD_BODY;
     if (!steps.Trade({"DeadBodyWheel"}, {body, "TractorWheel"})) return;
@@ -179,7 +179,7 @@ void GridItem::ClickView() {
   if (const DocumentItem* document = FindDocumentItem(itemName)) {
     stop = OpenDocument(*document, hud);
   } else if (itemName == Items::PAGER) {
-    Shout("view.item.pager");
+    Say("view.item.pager");
   } else if (itemName == "Cargo1" || itemName == "Cargo2" || itemName == "Cargo3") {
     if (const auto line = ShoutLine("view.item.cargo")) ShowItemModal(FormatText(*line, {itemName.substr(5)}));
   } else if (itemName == "Card") {

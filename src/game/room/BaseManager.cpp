@@ -70,7 +70,7 @@ void BaseManager::CombineItems(GridItem* item, Interactable* hotspot) {
   if (mission && Combinations::Exists(*mission, key))
     DoCombination(*item, *hotspot);
   else if (key.find("WoodCrasher") != std::string::npos)
-    game::Shout("does.not.work.wood.crasher");
+    game::Say("does.not.work.wood.crasher");
   else if (Tools::GetPrefBool(PREFS_SUCCESS))
     DoCombination(*item, *hotspot);
   else
@@ -81,7 +81,7 @@ void BaseManager::CombineItems(GridItem* item, Interactable* hotspot) {
 }
 
 void BaseManager::CombinationFailed() {
-  game::Shout("does.not.work");
+  game::Say("does.not.work");
 }
 
 void BaseManager::ShowInterstitialAndLoadScene(std::string_view scene) {
@@ -122,7 +122,7 @@ bool BaseManager::Holds(std::string_view item) {
 }
 
 void BaseManager::Shout(std::string_view key) {
-  game::Shout(key);
+  game::Say(key);
 }
 
 void BaseManager::PlaySound(Clip clip) {
