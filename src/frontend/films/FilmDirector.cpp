@@ -11,7 +11,24 @@ namespace frontend {
 
 LOOSE_ENDS_HANDLERS(FilmDirector, engine::Component, Exit)
 
+namespace {
+
+// Layers from this one up are the film's overlay (subtitles, the skip mark, the black cover); below it the picture.
+constexpr int kOverlayOrder = 10;
+
+// The picture moves with the camera; only the overlay stays fixed on the screen.
+void PutPictureUnderCamera(engine::Object& object) {
+  for (const auto& child : object.Children()) {
+    if (child->order.value_or(0) >= kOverlayOrder) continue;
+    child->screenSpace = false;
+    PutPictureUnderCamera(*child);
+  }
+}
+
+}  // namespace
+
 void FilmDirector::OnCreate() {
+  PutPictureUnderCamera(GetWorld().SceneRoot());
   fade_ = &Need("fade");
   fastForward_ = &Need("fastForward");
   subs_ = Need("subs").Get<engine::Label>();
