@@ -1,9 +1,14 @@
 #include "app/Registry.h"
 
+#include "app/MissionList.h"
+
+#include "game/controller/MissionEnd.h"
+#include "game/hud/FrameworkComponents.h"
+
 namespace app {
 
 void RegisterAll(engine::World& world) {
-  (void)world;
+  game::RegisterFrameworkComponents(world);
 }
 
 }  // namespace app
