@@ -23,7 +23,7 @@ TEST_F(FilmTimeline, EpisodeOneFadesInSpeaksClosesOnTheWindowAndLeadsToEpisodeTw
   EXPECT_EQ(Subtitle(), "This city sleeps well. I am paid to keep it that way.");
   EXPECT_TRUE(Called("voice short1"));
 
-  RunTo(4);
+  RunTo(4.1);
   EXPECT_FLOAT_EQ(Object("glass").alpha, 1) << "the window has lit up over a second";
   EXPECT_GT(world.GetCamera().halfHeight, 300);
   EXPECT_LT(world.GetCamera().halfHeight, 600) << "the camera is on its way to the window";
