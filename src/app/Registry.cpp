@@ -1,6 +1,7 @@
 #include "app/Registry.h"
 
 #include "app/MissionList.h"
+#include "frontend/films/Films.h"
 
 #include "game/controller/MissionEnd.h"
 #include "game/hud/FrameworkComponents.h"

@@ -9,6 +9,8 @@
 #include "FrameworkProbe.h"
 #include "Runner.h"
 #include "Session.h"
+#include "platform/OffscreenDisplay.h"
+#include "platform/SdlTextEngine.h"
 
 namespace {
 
@@ -27,7 +29,6 @@ std::optional<std::string> Unavailable(const Flags& flags) {
   if (!flags.store.empty()) return "--store needs the saved game's file, which is not available yet";
   if (!flags.lang.empty()) return "--lang needs the game's choice of language, which is not available yet";
   if (flags.resumeAll) return "--resume-all needs the saved game's file and Continue, which are not available yet";
-  if (!flags.shots.empty()) return "--shots needs a display that draws without a window, which is not available yet";
   return std::nullopt;
 }
 
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
   const auto x = flags.size.find('x');
   const engine::PixelSize size{std::stoi(flags.size.substr(0, x)), std::stoi(flags.size.substr(x + 1))};
 
+  // One text engine for all scripts: labels are measured and drawn as the game's window would.
+  auto text = std::make_shared<platform::SdlTextEngine>(std::filesystem::path(flags.content) / "fonts");
   bool allHeld = true;
   for (const std::string& file : flags.files) {
     // Each script plays on a fresh session, so that one file's run never leaks into the next.
@@ -66,6 +69,8 @@ int main(int argc, char** argv) {
     options.content = flags.content;
     options.seed = flags.seed;
     options.size = size;
+    options.text = text;
+    options.display = std::make_unique<platform::OffscreenDisplay>(size, flags.content, *text);
     playtest::Session session(std::move(options));
     playtest::FrameworkProbe probe;
     playtest::Runner runner(session, probe, {flags.transcript, flags.shots, LOOSE_ENDS_PLAY_DIR "/puzzles"}, std::cout);

@@ -13,6 +13,7 @@
 #include "FailureWatch.h"
 #include "app/Application.h"
 #include "engine/Display.h"
+#include "engine/TextEngine.h"
 #include "engine/Viewport.h"
 
 namespace playtest {
@@ -21,7 +22,9 @@ struct SessionOptions {
   std::filesystem::path content;
   uint64_t seed = 1;
   engine::PixelSize size{1280, 720};
-  std::string firstScene = "Splash";
+  std::string firstScene;  // empty: the game's own first scene
+  // Measures labels as the game draws them; an estimate when empty.
+  std::shared_ptr<engine::TextEngine> text;
   // Draws frames for screenshots; none where no display can be had.
   std::unique_ptr<engine::Display> display;
   // Runs on each new game before its first frame (tests register their own components here).

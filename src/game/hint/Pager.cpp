@@ -1,8 +1,11 @@
 #include "game/hint/Pager.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/Object.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
+#include "game/Game.h"
 #include "game/dialog/DialogHooks.h"
 #include "game/state/Tools.h"
 #include "game/text/Texts.h"
@@ -172,5 +175,16 @@ void Pager::Destroy() {
 }
 
 LOOSE_ENDS_HANDLERS(Pager, engine::Component, Click, Close, CloseToBriefcase)
+
+Pager* Pager::ShowPage(std::string_view key, std::function<void()> onClose) {
+  engine::Object* made = Game::Current().World().Instantiate(TEMPLATE);
+  Pager* pager = made ? made->Get<Pager>() : nullptr;
+  if (!pager) {
+    spdlog::error("The template {} has no pager", TEMPLATE);
+    return nullptr;
+  }
+  pager->Show(true, std::string(key), std::move(onClose));
+  return pager;
+}
 
 }  // namespace game

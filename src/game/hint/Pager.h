@@ -37,6 +37,9 @@ class Pager : public engine::Component {
     Show(pLogic, true, pContentKey, std::move(callback));
   }
 
+  // A page of the tutorial or a one-off message: the pager beeps in, a click puts it away, then onClose runs.
+  static Pager* ShowPage(std::string_view key, std::function<void()> onClose = {});
+
   void Click();
   void Close();
   void CloseToBriefcase();

@@ -1,5 +1,7 @@
 #include "game/room/BaseManager.h"
 
+#include "game/dialog/DialogController.h"
+
 #include <array>
 
 #include "engine/World.h"
@@ -123,6 +125,12 @@ bool BaseManager::Holds(std::string_view item) {
 
 void BaseManager::Shout(std::string_view key) {
   game::Say(key);
+}
+
+void BaseManager::ShoutLoss(std::string_view key) {
+  HUD* hud = HUD::Instance();
+  DialogController* speech = hud ? hud->GetObject().GetInChildren<DialogController>() : nullptr;
+  if (speech) speech->Shout(std::string(key), hud->POLICE_TEXT_COLOR, false);
 }
 
 void BaseManager::PlaySound(Clip clip) {

@@ -52,6 +52,8 @@ class BaseManager : public engine::Component {
   void Take(std::string_view item);
   static bool Holds(std::string_view item);
   void Shout(std::string_view key);
+  // The loss's words in the police colour, staying up while the police scene plays.
+  void ShoutLoss(std::string_view key);
   void PlaySound(Clip clip);
   void LoadRoom(std::string_view scene);
 

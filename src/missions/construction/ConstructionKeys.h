@@ -28,7 +28,10 @@ inline constexpr std::string_view PREFS_CONSTRUCTION_MIX_SETUP = "constructionMi
 inline constexpr std::string_view PREFS_CONSTRUCTION_MIX_PICKED_UP = "constructionMixPickedUp";
 inline constexpr std::string_view PREFS_CONSTRUCTION_HELP_INIT = "constructionHelpInit";
 
-// Every key above, in this order.
+// The once-only flag of the line said when the wrench is first taken; the room's own, not part of the catalogue.
+inline constexpr std::string_view PREFS_CONSTRUCTION_PICKED_PARROT = "constructionPickedParrot";
+
+// Every key above but the last, in this order.
 inline constexpr std::array<std::string_view, 20> STATE_KEYS = {
     PREFS_CONSTRUCTION_LOST,
     PREFS_CONSTRUCTION_LOST_KEY,
