@@ -1,9 +1,11 @@
 #include "app/Registry.h"
 
+#include "game/modal/ModalComponents.h"
+
 namespace app {
 
 void RegisterAll(engine::World& world) {
-  (void)world;
+  game::RegisterModalComponents(world);
 }
 
 }  // namespace app
