@@ -88,8 +88,10 @@ void AdsManager::OnCreate() {
   platform_ = PendingPlatform();
   if (!platform_.wait) platform_.wait = SleepThenRun;
   AdContext context{platform_.mediation.get(), queue_, platform_.wait};
-  _rewardedAds.push_back(std::make_shared<RewardedAdFormat>(std::string(MEDIATION_REWARDED_ID), context));
-  _interstitialAds.push_back(std::make_shared<InterstitialAdFormat>(std::string(MEDIATION_INTER_ID), context));
+  for (const std::string& id : platform_.rewardedPlacements)
+    _rewardedAds.push_back(std::make_shared<RewardedAdFormat>(id, context));
+  for (const std::string& id : platform_.interstitialPlacements)
+    _interstitialAds.push_back(std::make_shared<InterstitialAdFormat>(id, context));
   Init();
 }
 

@@ -41,6 +41,9 @@ class AdsManager : public engine::Component {
     std::shared_ptr<MediationService> mediation;
     bool isMobile = false;  // a phone or tablet: only there do interstitials show
     bool inEditor = false;  // a development run: adverts answer at once, as if watched
+    // The placements kept loaded, by id; the best ready one shows.
+    std::vector<std::string> interstitialPlacements{std::string(MEDIATION_INTER_ID)};
+    std::vector<std::string> rewardedPlacements{std::string(MEDIATION_REWARDED_ID)};
     // Waits off the main thread; a detached sleeping thread unless a test schedules it.
     std::function<void(double seconds, std::function<void()> then)> wait;
   };
