@@ -50,6 +50,8 @@ void MenuController::OnCreate() {
   sounds_.SetWorld(GetWorld());
   GetWorld().Keep(GetObject());
   Hide();
+  // The bar waits parked above the top edge.
+  if (engine::Object* bar = notibar()) bar->position = {0, 120};
 }
 
 void MenuController::Hide() {
