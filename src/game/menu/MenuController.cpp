@@ -17,6 +17,7 @@ namespace game {
 namespace {
 
 MenuController* kept = nullptr;
+constexpr float kReelSpeed = 300;  // degrees a second
 
 }  // namespace
 
@@ -60,6 +61,11 @@ void MenuController::Hide() {
 
 void MenuController::OnFrame() {
   sounds_.RemoveFinished();
+  // The cassette on the loading cover plays while a scene loads.
+  if (engine::Object* container = loadingContainer(); container && container->ActiveSelf()) {
+    for (const char* reel : {"Tape/ReelLeft", "Tape/ReelRight"})
+      if (engine::Object* r = container->Find(reel)) r->rotation -= kReelSpeed * GetWorld().DeltaTime();
+  }
 }
 
 void MenuController::OnFixedStep() {
