@@ -87,7 +87,8 @@ void ConfigurationModal::OnFirstFrame() {
 }
 
 void ConfigurationModal::OnFrame() {
-  if (TakeEscape()) OnClickBack();
+  // Under the controls help the press is the help's.
+  if (Showing && TakeEscape()) OnClickBack();
 }
 
 void ConfigurationModal::Show(float speed, bool pAvoidClose) {
