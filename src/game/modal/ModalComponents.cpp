@@ -30,8 +30,8 @@ void Add(engine::World& world, const char* name) {
 }  // namespace
 
 void RegisterModalComponents(engine::World& world) {
-  // Templates' clickable objects get a "Button" of their own.
-  Add<UIButton>(world, "Button");
+  // The modals' clickable objects name it; the overlay's buttons are the plain "Button".
+  Add<UIButton>(world, "UIButton");
   Add<UISlider>(world, "UISlider");
   Add<GridLayout>(world, "GridLayout");
   Add<AspectFilter>(world, "AspectFilter");
