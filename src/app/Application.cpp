@@ -10,13 +10,19 @@ Application::Application(Options options) {
       engine::WorldSetup{options.content, options.seed, std::move(options.text), std::move(options.sound)});
   game_ = std::make_unique<game::Game>(game::Game::Setup{*world_, std::move(options.store), Missions()});
   RegisterAll(*world_);
-  world_->LoadScene(options.firstScene);
+  world_->LoadScene(options.firstScene.empty() ? FirstScene() : options.firstScene);
 }
 
 // The world goes first: its end steps may still read the saved game.
 Application::~Application() {
   world_.reset();
   game_.reset();
+}
+
+// The splash screen; until the front end is built, the tutorial's room.
+std::string Application::FirstScene() const {
+  if (world_->SceneExists("Splash")) return "Splash";
+  return std::string(Missions().front()->startRoom);
 }
 
 void Application::Frame(double seconds, std::span<const engine::InputEvent> input) {

@@ -24,7 +24,7 @@ struct Options {
   uint64_t seed = 1;
   std::shared_ptr<engine::TextEngine> text;
   std::shared_ptr<engine::SoundDevice> sound;
-  std::string firstScene = "Splash";
+  std::string firstScene;  // empty: the splash screen
 };
 
 class Application {
@@ -43,6 +43,7 @@ class Application {
   bool QuitRequested() const { return world_->QuitRequested(); }
 
  private:
+  std::string FirstScene() const;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<game::Game> game_;
 };

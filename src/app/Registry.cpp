@@ -1,10 +1,15 @@
 #include "app/Registry.h"
 
+#include "app/MissionList.h"
+
+#include "game/controller/MissionEnd.h"
+#include "game/hud/FrameworkComponents.h"
 #include "game/modal/ModalComponents.h"
 
 namespace app {
 
 void RegisterAll(engine::World& world) {
+  game::RegisterFrameworkComponents(world);
   game::RegisterModalComponents(world);
 }
 

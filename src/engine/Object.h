@@ -1,5 +1,5 @@
 // A thing in a scene: a sprite, a hotspot, a label, a modal's panel. Objects form a named tree; each has a
-// position in its parent, pictures, an own fade alpha that its children do not inherit, and components.
+// position in its parent, pictures, a fade alpha, and components.
 #pragma once
 
 #include <memory>
@@ -112,7 +112,8 @@ class Object : public Lifetime {
   Vec2 WorldPosition() const { return WorldTransform().Apply({}); }
   void SetWorldPosition(Vec2 p);
 
-  // Looks. alpha is this object's own fade, not inherited; groupAlpha multiplies down the tree (a modal fading).
+  // Looks. alpha is the object's fade and groupAlpha a canvas group's; both multiply down the tree, since a named
+  // object's children are its parts (a figure's bones, a modal's buttons).
   std::vector<Picture> pictures;
   Color tint;
   float alpha = 1;

@@ -25,7 +25,7 @@ struct Walker {
     for (size_t child = 0; child <= children.size(); ++child) {
       while (picture < o.pictures.size() && o.pictures[picture].after <= static_cast<int>(child))
         entries.push_back({&o, transform, groupAlpha, order, sequence++, static_cast<int>(picture++)});
-      if (child < children.size()) Visit(*children[child], transform, groupAlpha, order, screen);
+      if (child < children.size()) Visit(*children[child], transform, groupAlpha * o.alpha, order, screen);
     }
   }
 };

@@ -26,7 +26,8 @@ float Sample(const std::vector<std::pair<float, float>>& keys, float t) {
 
 void Skeleton::Configure(const nlohmann::json& data) {
   default_ = data.value("default", "");
-  for (const auto& [name, a] : data.value("animations", nlohmann::json::object()).items()) {
+  const nlohmann::json animations = data.value("animations", nlohmann::json::object());
+  for (const auto& [name, a] : animations.items()) {
     Animation animation;
     animation.duration = a.value("duration", 1.0f);
     animation.loop = a.value("loop", false);

@@ -1,5 +1,7 @@
 #include "platform/OpenAlSoundDevice.h"
 
+#include "platform/SilentClipDevice.h"
+
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -27,7 +29,7 @@ std::unique_ptr<engine::SoundDevice> OpenAlSoundDevice::Open(const std::filesyst
   if (device) context.reset(alcCreateContext(device.get(), nullptr));
   if (!context || !alcMakeContextCurrent(context.get())) {
     spdlog::warn("No sound device: playing on in silence");
-    return std::make_unique<engine::SilentSoundDevice>();
+    return std::make_unique<SilentClipDevice>(contentFolder);
   }
   return std::unique_ptr<engine::SoundDevice>(
       new OpenAlSoundDevice(std::move(device), std::move(context), contentFolder));
@@ -36,7 +38,10 @@ std::unique_ptr<engine::SoundDevice> OpenAlSoundDevice::Open(const std::filesyst
 OpenAlSoundDevice::OpenAlSoundDevice(std::unique_ptr<ALCdevice, DeviceCloser> device,
                                      std::unique_ptr<ALCcontext, ContextCloser> context,
                                      std::filesystem::path contentFolder)
-    : device_(std::move(device)), context_(std::move(context)), contentFolder_(std::move(contentFolder)) {}
+    : device_(std::move(device)),
+      context_(std::move(context)),
+      contentFolder_(contentFolder),
+      lengths_(std::move(contentFolder)) {}
 
 OpenAlSoundDevice::~OpenAlSoundDevice() {
   for (auto& [id, voice] : voices_) Free(voice);
@@ -199,6 +204,10 @@ void OpenAlSoundDevice::Stop(engine::VoiceId id) {
 bool OpenAlSoundDevice::Streaming(engine::VoiceId id) const {
   const auto found = voices_.find(id);
   return found != voices_.end() && found->second.stream != nullptr;
+}
+
+float OpenAlSoundDevice::Length(const std::string& file) {
+  return lengths_.Of(file);
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/SoundDevice.h"
+#include "platform/ClipLengths.h"
 #include "platform/OggClip.h"
 
 namespace platform {
@@ -31,6 +32,7 @@ class OpenAlSoundDevice final : public engine::SoundDevice {
   void SetPaused(engine::VoiceId voice, bool paused) override;
   void Stop(engine::VoiceId voice) override;
   void Update() override;
+  float Length(const std::string& file) override;
 
   size_t Playing() const { return voices_.size(); }
   bool Streaming(engine::VoiceId voice) const;
@@ -66,6 +68,7 @@ class OpenAlSoundDevice final : public engine::SoundDevice {
   std::unique_ptr<ALCdevice, DeviceCloser> device_;
   std::unique_ptr<ALCcontext, ContextCloser> context_;
   std::filesystem::path contentFolder_;
+  ClipLengths lengths_;
   std::map<std::string, ALuint> clips_;
   std::map<engine::VoiceId, Voice> voices_;
   std::vector<ALuint> idleSources_;

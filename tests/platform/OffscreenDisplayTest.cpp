@@ -16,7 +16,9 @@ constexpr engine::Color kClear{0.2f, 0.2f, 0.2f, 1};
 class OffscreenDisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    content_ = std::filesystem::path(::testing::TempDir()) / "offscreen-content";
+    // One folder for each test: ctest runs them side by side.
+    content_ = std::filesystem::path(::testing::TempDir()) /
+               ("offscreen-content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(content_ / "pictures");
     SurfacePtr picture = MakeSurface(64, 32);
     SDL_Rect left{0, 0, 32, 32}, right{32, 0, 32, 32};

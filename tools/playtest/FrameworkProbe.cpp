@@ -1,10 +1,33 @@
 #include "FrameworkProbe.h"
 
-// The engine alone runs no fades, speech or modals, so there is nothing to wait for or tap away; every question
-// about the briefcase, modals, menus and speech stays unanswered until the framework that owns them answers it here.
+#include "app/MissionList.h"
+#include "game/hud/HUD.h"
+#include "game/hud/HudHooks.h"
+#include "game/inventory/GridItem.h"
+#include "game/inventory/GridManager.h"
+#include "game/inventory/ItemsManager.h"
+#include "game/state/Tools.h"
+
+// The framework's answers, read from the overlay and the flags that the game keeps; a question whose part of the
+// game is not built yet stays unanswered.
 namespace playtest {
 
+namespace {
+
+game::HUD* Overlay() { return game::HUD::Exists() ? game::HUD::Instance() : nullptr; }
+
+engine::Object* Active(engine::Handle<engine::Object>& handle) {
+  return handle && handle->Active() ? handle.Get() : nullptr;
+}
+
+}  // namespace
+
 std::string FrameworkProbe::Busy(app::Application&) {
+  if (game::Hooks().fading && game::Hooks().fading()) return "a scene change";
+  if (game::HUD* hud = Overlay()) {
+    if (hud->processing || hud->movingInventory) return "the briefcase opening or closing";
+    if (hud->showingPickedItem) return "the picked-up item's banner";
+  }
   return {};
 }
 engine::Object* FrameworkProbe::ToTapAway(app::Application&) {
@@ -15,22 +38,34 @@ engine::Object* FrameworkProbe::MenuWayOut(app::Application&) {
 }
 
 Answer<bool> FrameworkProbe::BriefcaseOpen(app::Application&) {
-  return std::nullopt;
+  game::HUD* hud = Overlay();
+  if (!hud) return false;
+  return hud->Showing();
 }
 Answer<engine::Object*> FrameworkProbe::BriefcaseToggle(app::Application&) {
-  return std::nullopt;
+  game::HUD* hud = Overlay();
+  if (!hud) return nullptr;
+  if (engine::Object* closed = Active(hud->briefcase)) return closed;
+  return Active(hud->briefcaseOpen);
 }
-Answer<engine::Object*> FrameworkProbe::ItemSlot(app::Application&, const std::string&) {
-  return std::nullopt;
+Answer<engine::Object*> FrameworkProbe::ItemSlot(app::Application&, const std::string& item) {
+  game::HUD* hud = Overlay();
+  game::GridManager* grid = hud ? hud->GetObject().GetInChildren<game::GridManager>() : nullptr;
+  if (!grid) return nullptr;
+  return grid->GetGridItem(item);
 }
 Answer<BriefcaseMode> FrameworkProbe::Mode(app::Application&) {
-  return std::nullopt;
+  game::HUD* hud = Overlay();
+  if (!hud) return std::nullopt;
+  return hud->selectedAction == game::HUD::Action::VIEW ? BriefcaseMode::View : BriefcaseMode::Use;
 }
-Answer<engine::Object*> FrameworkProbe::ModeSwitch(app::Application&, BriefcaseMode) {
-  return std::nullopt;
+Answer<engine::Object*> FrameworkProbe::ModeSwitch(app::Application&, BriefcaseMode mode) {
+  game::HUD* hud = Overlay();
+  if (!hud) return nullptr;
+  return mode == BriefcaseMode::View ? Active(hud->viewButton) : Active(hud->useButton);
 }
 Answer<std::vector<std::string>> FrameworkProbe::Items(app::Application&) {
-  return std::nullopt;
+  return game::ItemsManager::GetItems();
 }
 
 Answer<engine::Object*> FrameworkProbe::TopModalClose(app::Application&) {
@@ -42,28 +77,48 @@ Answer<engine::Object*> FrameworkProbe::Choice(app::Application&, const std::str
 Answer<std::vector<std::string>> FrameworkProbe::ChoicesReaching(app::Application&, const std::string&) {
   return std::nullopt;
 }
-Answer<engine::Object*> FrameworkProbe::FinishButton(app::Application&) {
-  return std::nullopt;
+Answer<engine::Object*> FrameworkProbe::FinishButton(app::Application& game) {
+  return game.World().Find("FinishMission");
 }
-Answer<engine::Object*> FrameworkProbe::RetryPanel(app::Application&) {
-  return std::nullopt;
+Answer<engine::Object*> FrameworkProbe::RetryPanel(app::Application& game) {
+  return game.World().Find("RedPanel");
 }
 Answer<engine::Object*> FrameworkProbe::NextContinueStep(app::Application&) {
   return std::nullopt;
 }
 
-Answer<bool> FrameworkProbe::PrepareStart(game::Store&, const std::string&) {
-  return std::nullopt;
+// A store on which the first launch and the intro are past, and the mission is unlocked and chosen.
+Answer<bool> FrameworkProbe::PrepareStart(game::Store& store, const std::string& mission) {
+  if (!app::FindMission(mission)) return false;
+  for (const char* key : {"openGameFirstTimeSplash", "openGameFirstTime", "newGame"}) store.Set(key, false);
+  store.Set(mission + "_unlocked", true);
+  store.Set("currentMission", mission);
+  return true;
 }
-Answer<engine::Object*> FrameworkProbe::NextStartStep(app::Application&, const std::string&) {
+
+// Done once a room of the mission is on screen; on the way, the briefing's Play button.
+Answer<engine::Object*> FrameworkProbe::NextStartStep(app::Application& game, const std::string& mission) {
+  const game::Mission* record = app::FindMission(mission);
+  const std::string& scene = game.World().SceneName();
+  for (const std::string_view room : record->rooms)
+    if (room == scene) return nullptr;
+  if (engine::Object* play = game.World().Find("PlayButton")) return play;
   return std::nullopt;
 }
 
 Answer<std::vector<std::string>> FrameworkProbe::Said(app::Application&) {
   return std::nullopt;
 }
-Answer<int> FrameworkProbe::LostShowing(app::Application&) {
-  return std::nullopt;
+Answer<int> FrameworkProbe::LostShowing(app::Application& game) {
+  game::HUD* hud = Overlay();
+  if (!hud || !hud->ShowingLost() || !game.World().Find("RedPanel")) return 0;
+  std::string mission = game::Tools::GetCurrentMission();
+  mission[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(mission[0])));
+  // The prison keeps its loss under the train's key.
+  const std::string key = game::Tools::GetPrefString(mission == "prison" ? "trainLostKey" : mission + "LostKey");
+  constexpr std::string_view kPrefix = "mission.lost.";
+  if (!key.starts_with(kPrefix)) return 0;
+  return std::atoi(key.c_str() + kPrefix.size());
 }
 
 }  // namespace playtest

@@ -26,7 +26,7 @@ void Session::Make() {
   options.store = store_;
   options.seed = options_.seed;
   options.firstScene = options_.firstScene;
-  options.sound = std::make_shared<RecordingSound>([this](const std::string& file) { watch_.ClipPlayed(file); });
+  options.sound = std::make_shared<RecordingSound>(options_.content, [this](const std::string& file) { watch_.ClipPlayed(file); });
   game_ = std::make_unique<app::Application>(std::move(options));
   game_->World().GetViewport() = viewport_;
   if (options_.prepare) options_.prepare(*game_);

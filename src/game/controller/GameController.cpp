@@ -5,6 +5,10 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "game/Constants.h"
+#include "game/Game.h"
+#include "game/controller/MissionEnd.h"
+#include "game/hud/HUD.h"
+#include "game/hud/HudHooks.h"
 #include "game/state/Tools.h"
 
 namespace game {
@@ -127,6 +131,20 @@ void GameController::DrainQueue() {
   }
 }
 
-LOOSE_ENDS_HANDLERS(GameController, engine::Component, PauseAllAudios, ResumeAllAudios, DestroyAudioSources)
+void GameController::FinishMission() {
+  const Mission* mission = Game::Current().FindMission(Tools::GetCurrentMission());
+  if (!mission || !mission->finish) return;
+  GameMissionRules rules;
+  mission->finish(rules);
+}
+
+void GameController::ClickRedPanel() {
+  if (HUD* hud = HUD::Instance()) hud->ClickRedPanel();
+}
+
+void GameController::Shout(std::string_view key) { game::Shout(key); }
+
+LOOSE_ENDS_HANDLERS(GameController, engine::Component, PauseAllAudios, ResumeAllAudios, DestroyAudioSources,
+                    ClickFinishMission, ClickRedPanel)
 
 }  // namespace game

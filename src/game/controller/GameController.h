@@ -62,6 +62,12 @@ class GameController : public engine::Component {
   void SetAllMusicVolume(float volume) { sounds_.SetAllVolume(true, volume); }
   const SoundPool& Sounds() const { return sounds_; }
 
+  // Ends the current mission by its finish rule: the win, or the loss and its lost room.
+  void FinishMission();
+  void ClickFinishMission() { FinishMission(); }
+  void ClickRedPanel();
+  void Shout(std::string_view key);
+
   // Work posted from any thread, run on the main thread in the next frame.
   static void Enqueue(std::function<void()> action);
 

@@ -6,9 +6,15 @@
 #include <span>
 #include <string_view>
 
+namespace engine {
+class World;
+}
+
 #include "game/mission/MissionRules.h"
 
 namespace game {
+
+class RecipeSteps;
 
 struct Mission {
   // The mission's name as the store, the texts and the map know it ("Construction" ... "Train").
@@ -32,8 +38,17 @@ struct Mission {
   // lost room. And the red panel's restart: undo the losing step and return to a checkpoint room.
   FinishRule finish = nullptr;
   RestartRule restart = nullptr;
+  // Winning unlocks the next mission; some wins open more, and name another as the one unlocked last.
+  std::span<const std::string_view> alsoUnlocks;
+  std::string_view latestUnlocked;  // empty: the next mission
+  // Tells the world the manager of each of the mission's rooms.
+  void (*registerRooms)(engine::World& world) = nullptr;
   // The achievement earned by solving the mission with every extra; War and Church have none.
   std::string_view completeAchievement;
+  // What two items of the briefcase make together. Every pair made in the briefcase is offered to each mission's
+  // recipes in turn, lowest recipeOrder first, whatever mission is being played.
+  bool (*recipes)(std::string_view combination, RecipeSteps& steps) = nullptr;
+  int recipeOrder = 0;
 };
 
 }  // namespace game

@@ -19,8 +19,15 @@ void Fade(engine::Object& o, float alpha, float speed, Action action) {
   W().GetTweens().Play(std::move(tween));
 }
 
-bool HasPicture(const engine::Object& o) {
+bool Drawn(const engine::Object& o) {
   if (!o.pictures.empty()) return true;
+  for (const auto& child : o.Children())
+    if (Drawn(*child)) return true;
+  return false;
+}
+
+bool HasPicture(const engine::Object& o) {
+  if (Drawn(o)) return true;
   spdlog::error("{} has no picture to fade", o.Name());
   return false;
 }

@@ -1,5 +1,6 @@
 #include "game/state/Tools.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -43,6 +44,13 @@ float AsFloat(const Json& v) {
   return 0;
 }
 
+// A 32-bit float as the shortest decimal that reads back as it: 0.1f is stored as 0.1, not 0.10000000149.
+Json FloatJson(float value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::strtod(std::string(text, end).c_str(), nullptr);
+}
+
 std::string AsString(const Json& v) {
   return v.is_string() ? v.get<std::string>() : v.dump();
 }
@@ -73,7 +81,7 @@ void WriteNested(std::string_view mission, std::string_view map, std::string_vie
   Json state = State(mission);
   Json& nested = state[std::string(map)];
   if (!nested.is_object()) nested = Json::object();
-  nested[std::string(key)] = value;
+  nested[std::string(key)] = FloatJson(value);
   S().Set(mission, state);
   S().Save();
 }
@@ -136,7 +144,7 @@ void Tools::SetPrefGlobalInt(std::string_view key, int value) {
   S().Save();
 }
 void Tools::SetPrefGlobalFloat(std::string_view key, float value) {
-  S().Set(key, value);
+  S().Set(key, FloatJson(value));
   S().Save();
 }
 void Tools::SetPrefGlobalString(std::string_view key, std::string_view value) {

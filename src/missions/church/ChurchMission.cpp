@@ -7,6 +7,7 @@
 namespace missions::church {
 
 const game::Mission& ChurchMission() {
+  static constexpr std::string_view kAlsoUnlocks[] = {"Snow"};
   static const game::Mission mission{
       .name = CHAPTER_CHURCH,
       .rooms = ROOMS,
@@ -19,6 +20,8 @@ const game::Mission& ChurchMission() {
       .totalExtras = TOTAL_PREFS_CHURCH_EXTRAS,
       .finish = ProcessChurchFinish,
       .restart = RestartChurchMission,
+      .alsoUnlocks = kAlsoUnlocks,
+      .latestUnlocked = "Snow",
   };
   return mission;
 }

@@ -7,6 +7,7 @@
 namespace missions::disassembly {
 
 const game::Mission& DisassemblyMission() {
+  static constexpr std::string_view kAlsoUnlocks[] = {"Snow"};
   static const game::Mission mission{
       .name = CHAPTER_DISASSEMBLY,
       .rooms = ROOMS,
@@ -19,7 +20,11 @@ const game::Mission& DisassemblyMission() {
       .totalExtras = TOTAL_PREFS_DISASSEMBLY_EXTRAS,
       .finish = ProcessDisassemblyFinish,
       .restart = RestartDisassemblyMission,
+      .alsoUnlocks = kAlsoUnlocks,
+      .latestUnlocked = "Snow",
       .completeAchievement = "DISASSEMBLY_COMPLETE",
+      .recipes = DoDisassemblyItemsCombinations,
+      .recipeOrder = DISASSEMBLY_RECIPE_ORDER,
   };
   return mission;
 }

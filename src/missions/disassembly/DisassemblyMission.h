@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/inventory/RecipeSteps.h"
 #include "game/mission/Mission.h"
 
 namespace missions::disassembly {
@@ -23,5 +24,9 @@ void RestartDisassemblyMission(game::MissionRules& rules);
 // The tables the record is made of.
 std::span<const std::string_view> DisassemblyPairs();
 std::span<const std::string_view> DisassemblyHints();
+
+// What two items of the briefcase make together in this mission; true when the combination was taken.
+bool DoDisassemblyItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
+inline constexpr int DISASSEMBLY_RECIPE_ORDER = 2;
 
 }  // namespace missions::disassembly

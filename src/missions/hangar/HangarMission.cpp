@@ -20,6 +20,8 @@ const game::Mission& HangarMission() {
       .finish = ProcessHangarFinish,
       .restart = RestartHangarMission,
       .completeAchievement = "HANGAR_COMPLETE",
+      .recipes = DoHangarItemsCombinations,
+      .recipeOrder = HANGAR_RECIPE_ORDER,
   };
   return mission;
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/inventory/RecipeSteps.h"
 #include "game/mission/Mission.h"
 
 namespace missions::hangar {
@@ -22,5 +23,12 @@ void RestartHangarMission(game::MissionRules& rules);
 // The tables the record is made of.
 std::span<const std::string_view> HangarPairs();
 std::span<const std::string_view> HangarHints();
+
+// What two items of the briefcase make together in this mission; true when the combination was taken.
+bool DoHangarItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
+inline constexpr int HANGAR_RECIPE_ORDER = 5;
+void PackKnifeWithBody(game::RecipeSteps& steps);
+// The one-time pager hint after the body first goes into a cargo crate.
+void CheckHelp(game::RecipeSteps& steps);
 
 }  // namespace missions::hangar

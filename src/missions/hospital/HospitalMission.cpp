@@ -20,6 +20,8 @@ const game::Mission& HospitalMission() {
       .finish = ProcessHospitalFinish,
       .restart = RestartHospitalMission,
       .completeAchievement = "HOSPITAL_COMPLETE",
+      .recipes = DoHospitalItemsCombinations,
+      .recipeOrder = HOSPITAL_RECIPE_ORDER,
   };
   return mission;
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/inventory/RecipeSteps.h"
 #include "game/mission/Mission.h"
 
 namespace missions::hospital {
@@ -22,5 +23,9 @@ void RestartHospitalMission(game::MissionRules& rules);
 // The tables the record is made of.
 std::span<const std::string_view> HospitalPairs();
 std::span<const std::string_view> HospitalHints();
+
+// What two items of the briefcase make together in this mission; true when the combination was taken.
+bool DoHospitalItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
+inline constexpr int HOSPITAL_RECIPE_ORDER = 9;
 
 }  // namespace missions::hospital

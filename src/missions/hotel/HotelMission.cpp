@@ -7,6 +7,7 @@
 namespace missions::hotel {
 
 const game::Mission& HotelMission() {
+  static constexpr std::string_view kAlsoUnlocks[] = {"House"};
   static const game::Mission mission{
       .name = CHAPTER_HOTEL,
       .rooms = ROOMS,
@@ -19,7 +20,11 @@ const game::Mission& HotelMission() {
       .totalExtras = TOTAL_PREFS_HOTEL_EXTRAS,
       .finish = ProcessHotelFinish,
       .restart = RestartHotelMission,
+      .alsoUnlocks = kAlsoUnlocks,
+      .latestUnlocked = "House",
       .completeAchievement = "HOTEL_COMPLETE",
+      .recipes = DoHotelItemsCombinations,
+      .recipeOrder = HOTEL_RECIPE_ORDER,
   };
   return mission;
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/inventory/RecipeSteps.h"
 #include "game/mission/Mission.h"
 
 namespace missions::hotel {
@@ -22,5 +23,9 @@ void RestartHotelMission(game::MissionRules& rules);
 // The tables the record is made of.
 std::span<const std::string_view> HotelPairs();
 std::span<const std::string_view> HotelHints();
+
+// What two items of the briefcase make together in this mission; true when the combination was taken.
+bool DoHotelItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
+inline constexpr int HOTEL_RECIPE_ORDER = 11;
 
 }  // namespace missions::hotel

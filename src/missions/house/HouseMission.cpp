@@ -7,6 +7,7 @@
 namespace missions::house {
 
 const game::Mission& HouseMission() {
+  static constexpr std::string_view kAlsoUnlocks[] = {"Disassembly", "Church"};
   static const game::Mission mission{
       .name = CHAPTER_HOUSE,
       .rooms = ROOMS,
@@ -19,7 +20,11 @@ const game::Mission& HouseMission() {
       .totalExtras = TOTAL_PREFS_HOUSE_EXTRAS,
       .finish = ProcessHouseFinish,
       .restart = RestartHouseMission,
+      .alsoUnlocks = kAlsoUnlocks,
+      .latestUnlocked = "Disassembly",
       .completeAchievement = "HOUSE_COMPLETE",
+      .recipes = DoHouseItemsCombinations,
+      .recipeOrder = HOUSE_RECIPE_ORDER,
   };
   return mission;
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/inventory/RecipeSteps.h"
 #include "game/mission/Mission.h"
 
 namespace missions::house {
@@ -23,5 +24,9 @@ void RestartHouseMission(game::MissionRules& rules);
 // The tables the record is made of.
 std::span<const std::string_view> HousePairs();
 std::span<const std::string_view> HouseHints();
+
+// What two items of the briefcase make together in this mission; true when the combination was taken.
+bool DoHouseItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
+inline constexpr int HOUSE_RECIPE_ORDER = 7;
 
 }  // namespace missions::house

@@ -7,6 +7,7 @@
 namespace missions::lab {
 
 const game::Mission& LabMission() {
+  static constexpr std::string_view kAlsoUnlocks[] = {"Hotel", "War"};
   static const game::Mission mission{
       .name = CHAPTER_LAB,
       .rooms = ROOMS,
@@ -19,7 +20,11 @@ const game::Mission& LabMission() {
       .totalExtras = TOTAL_PREFS_LAB_EXTRAS,
       .finish = ProcessLabFinish,
       .restart = RestartLabMission,
+      .alsoUnlocks = kAlsoUnlocks,
+      .latestUnlocked = "Hotel",
       .completeAchievement = "LAB_COMPLETE",
+      .recipes = DoLabItemsCombinations,
+      .recipeOrder = LAB_RECIPE_ORDER,
   };
   return mission;
 }

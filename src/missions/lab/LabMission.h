@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/inventory/RecipeSteps.h"
 #include "game/mission/Mission.h"
 
 namespace missions::lab {
@@ -22,5 +23,11 @@ void RestartLabMission(game::MissionRules& rules);
 // The tables the record is made of.
 std::span<const std::string_view> LabPairs();
 std::span<const std::string_view> LabHints();
+
+// What two items of the briefcase make together in this mission; true when the combination was taken.
+bool DoLabItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
+inline constexpr int LAB_RECIPE_ORDER = 6;
+// Whether the bottle whose content the pipette holds was tried on the rats.
+bool CheckPipetTested();
 
 }  // namespace missions::lab

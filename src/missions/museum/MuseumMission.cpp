@@ -20,6 +20,8 @@ const game::Mission& MuseumMission() {
       .finish = ProcessMuseumFinish,
       .restart = RestartMuseumMission,
       .completeAchievement = "MUSEUM_COMPLETE",
+      .recipes = DoMuseumItemsCombinations,
+      .recipeOrder = MUSEUM_RECIPE_ORDER,
   };
   return mission;
 }

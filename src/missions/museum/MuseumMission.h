@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/inventory/RecipeSteps.h"
 #include "game/mission/Mission.h"
 
 namespace missions::museum {
@@ -23,5 +24,9 @@ void RestartMuseumMission(game::MissionRules& rules);
 // The tables the record is made of.
 std::span<const std::string_view> MuseumPairs();
 std::span<const std::string_view> MuseumHints();
+
+// What two items of the briefcase make together in this mission; true when the combination was taken.
+bool DoMuseumItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
+inline constexpr int MUSEUM_RECIPE_ORDER = 4;
 
 }  // namespace missions::museum

@@ -20,6 +20,8 @@ const game::Mission& PrisonMission() {
       .finish = ProcessPrisonFinish,
       .restart = RestartPrisonMission,
       .completeAchievement = "PRISON_COMPLETE",
+      .recipes = DoPrisonItemsCombinations,
+      .recipeOrder = PRISON_RECIPE_ORDER,
   };
   return mission;
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/inventory/RecipeSteps.h"
 #include "game/mission/Mission.h"
 
 namespace missions::prison {
@@ -22,5 +23,9 @@ void RestartPrisonMission(game::MissionRules& rules);
 // The tables the record is made of.
 std::span<const std::string_view> PrisonPairs();
 std::span<const std::string_view> PrisonHints();
+
+// What two items of the briefcase make together in this mission; true when the combination was taken.
+bool DoPrisonItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
+inline constexpr int PRISON_RECIPE_ORDER = 3;
 
 }  // namespace missions::prison

@@ -20,6 +20,8 @@ const game::Mission& SnowMission() {
       .finish = ProcessSnowFinish,
       .restart = RestartSnowMission,
       .completeAchievement = "SNOW_COMPLETE",
+      .recipes = DoSnowItemsCombinations,
+      .recipeOrder = SNOW_RECIPE_ORDER,
   };
   return mission;
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/inventory/RecipeSteps.h"
 #include "game/mission/Mission.h"
 
 namespace missions::snow {
@@ -23,5 +24,9 @@ void RestartSnowMission(game::MissionRules& rules);
 // The tables the record is made of.
 std::span<const std::string_view> SnowPairs();
 std::span<const std::string_view> SnowHints();
+
+// What two items of the briefcase make together in this mission; true when the combination was taken.
+bool DoSnowItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
+inline constexpr int SNOW_RECIPE_ORDER = 8;
 
 }  // namespace missions::snow

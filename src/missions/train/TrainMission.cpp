@@ -20,6 +20,8 @@ const game::Mission& TrainMission() {
       .finish = ProcessTrainFinish,
       .restart = RestartTrainMission,
       .completeAchievement = "TRAIN_COMPLETE",
+      .recipes = DoTrainItemsCombinations,
+      .recipeOrder = TRAIN_RECIPE_ORDER,
   };
   return mission;
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/inventory/RecipeSteps.h"
 #include "game/mission/Mission.h"
 
 namespace missions::train {
@@ -22,5 +23,9 @@ void RestartTrainMission(game::MissionRules& rules);
 // The tables the record is made of.
 std::span<const std::string_view> TrainPairs();
 std::span<const std::string_view> TrainHints();
+
+// What two items of the briefcase make together in this mission; true when the combination was taken.
+bool DoTrainItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
+inline constexpr int TRAIN_RECIPE_ORDER = 1;
 
 }  // namespace missions::train

@@ -7,6 +7,7 @@
 namespace missions::war {
 
 const game::Mission& WarMission() {
+  static constexpr std::string_view kAlsoUnlocks[] = {"House"};
   static const game::Mission mission{
       .name = CHAPTER_WAR,
       .rooms = ROOMS,
@@ -19,6 +20,10 @@ const game::Mission& WarMission() {
       .totalExtras = TOTAL_PREFS_WAR_EXTRAS,
       .finish = ProcessWarFinish,
       .restart = RestartWarMission,
+      .alsoUnlocks = kAlsoUnlocks,
+      .latestUnlocked = "House",
+      .recipes = DoWarItemsCombinations,
+      .recipeOrder = WAR_RECIPE_ORDER,
   };
   return mission;
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/inventory/RecipeSteps.h"
 #include "game/mission/Mission.h"
 
 namespace missions::war {
@@ -23,5 +24,9 @@ void RestartWarMission(game::MissionRules& rules);
 // The tables the record is made of.
 std::span<const std::string_view> WarPairs();
 std::span<const std::string_view> WarHints();
+
+// What two items of the briefcase make together in this mission; true when the combination was taken.
+bool DoWarItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
+inline constexpr int WAR_RECIPE_ORDER = 12;
 
 }  // namespace missions::war

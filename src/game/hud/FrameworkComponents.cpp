@@ -1,0 +1,32 @@
+#include "game/hud/FrameworkComponents.h"
+
+#include "game/hud/Button.h"
+#include "game/hud/CloseInventory.h"
+#include "game/hud/HUD.h"
+#include "game/inventory/GridItem.h"
+#include "game/inventory/GridManager.h"
+#include "game/inventory/ItemsModal.h"
+#include "game/room/Interactable.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+void Register(engine::World& world, std::string name) {
+  world.RegisterComponent(std::move(name), [] { return std::make_unique<T>(); });
+}
+
+}  // namespace
+
+void RegisterFrameworkComponents(engine::World& world) {
+  Register<HUD>(world, "HUD");
+  Register<Button>(world, "Button");
+  Register<CloseInventory>(world, "CloseInventory");
+  Register<GridManager>(world, "GridManager");
+  Register<GridItem>(world, "GridItem");
+  Register<ItemsModal>(world, "ItemsModal");
+  Register<Interactable>(world, "Interactable");
+}
+
+}  // namespace game

@@ -1,0 +1,155 @@
+// The overlay of every room of a mission: the briefcase with its slots and the VIEW/USE selector, the corner text,
+// the row of icons (pager, pause, finish, map), the pick-up banner and the picture of the item chosen for use, and
+// the red panel of a lost mission. It is made from the template "Prefabs/HUD" the first time a room asks for it,
+// rides along from room to room, and goes when the player leaves the mission.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Geometry.h"
+#include "engine/Handle.h"
+#include "engine/Object.h"
+#include "engine/Tween.h"
+#include "game/sound/Clips.h"
+
+namespace game {
+
+class GridManager;
+
+class HUD : public engine::Component {
+ public:
+  enum class Action { VIEW = 0, USE = 1 };
+  static constexpr float SPEED = 0.35f;
+  static constexpr float FADE_SPEED = 0.5f;
+  // The panel's offsets from where the template draws it open.
+  static constexpr float OPEN_Y = -1200;
+  static constexpr float FINISH_SHOWN_Y = -195;
+  static constexpr std::string_view TEMPLATE = "Prefabs/HUD";
+
+  ~HUD() override;
+
+  // The live overlay, made from the template when there is none.
+  static HUD* Instance();
+  static bool Exists();
+  static void DestroyIfExists();
+  void Destroy();
+
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  const engine::HandlerTable* Handlers() const override;
+
+  // The briefcase.
+  void ShowInventory();
+  void HideInventory() { HideInventory(true); }
+  void HideInventory(bool pSound);
+  void ShowStaticInventory();
+  void ViewItem();
+  void UseItem(bool sound);
+  void UseItemWithSound() { UseItem(true); }
+  engine::Object* GetInventory() const { return inventory.Get(); }
+  void EnableInventoryIcon();
+  void DisableInventoryIcon();
+  void ClearSelectedItem();
+  bool Showing() const { return showing_; }
+  bool ShowingLost() const { return showingLost_; }
+
+  // Texts.
+  void UpdateMouseText(const std::string& text);
+  void CleanCornerText() { UpdateMouseText(""); }
+  void DisplayDelayedMessage(const std::string& message);
+  void StopMessage();
+
+  // The dialog presenter's state.
+  bool IsDialogShowing() const;
+  bool IsDialogShouting() const { return IsDialogShowing(); }
+  bool IsDialogConverstationShowing() const;
+
+  // The icons.
+  void DisableHelp();
+  void FadeIcons(int fade);
+  void ClickPause();
+  void ShowPager();
+  void ClickShowPager();
+  void SetPagerOn(bool on);
+  void OverEnterSelectorsInventory(engine::Object& obj);
+  void OverExitSelectorsInventory(engine::Object& obj);
+  void ClickSnowMap();
+  // Ends the tutorial's mask, wherever it points.
+  void EndCircle();
+  void ShowFinishMission();
+  void HideFinishMission();
+
+  // Pick-ups and the chosen item.
+  bool AddItem(const std::string& name) { return AddItem(name, true, true, true, true); }
+  bool AddItem(const std::string& name, bool showItem) { return AddItem(name, showItem, true, true, true); }
+  bool AddItem(const std::string& name, bool showItem, bool playSound) {
+    return AddItem(name, showItem, playSound, true, true);
+  }
+  bool AddItem(const std::string& name, bool showItem, bool playSound, bool move) {
+    return AddItem(name, showItem, playSound, move, true);
+  }
+  bool AddItem(const std::string& name, bool showItem, bool playSound, bool move, bool withPref);
+  void RemoveItem(const std::string& name);
+  void MoveItem(const std::string& pName, bool isItem) { MoveItem(pName, isItem, {}, {}); }
+  void MoveItem(const std::string& pName, bool isItem, engine::Vec2 pos, engine::Vec2 scale);
+  void ShowPickedItem(const std::string& item);
+  void ShowSelectedItem(const std::string& item);
+  void HideSelectedItem() { HideSelectedItem(0.25f); }
+  void HideSelectedItem(float speed);
+  void UnselectItem();
+  void CheckPickedItems();
+
+  // The lost mission's red panel.
+  void ShowRedPanel();
+  void ActivateRedPanel();
+  void DoShowContinueText();
+  void HideContinueText();
+  void HideRedPanel();
+  void ClickRedPanel();
+
+  bool processing = false;
+  bool movingInventory = false;
+  bool showingInventory = false;
+  Action selectedAction = Action::USE;
+  std::string currentMission;
+  bool pauseDisabled = false;
+  bool showingPickedItem = false;
+  bool fadingOutSelectedItem = false;
+  std::deque<std::string> queuedItems;
+  engine::Color POLICE_TEXT_COLOR{250 / 255.0f, 122 / 255.0f, 60 / 255.0f, 1};
+  // The tutorial's step; the tutorial itself drives it and the mask.
+  int currentCircle = 1;
+
+  engine::Handle<GridManager> gridManager;
+  engine::Handle<engine::Object> inventory, blur, buttons, mapIcon, briefcase, briefcaseOpen, viewButton, useButton,
+      mouseText, characterText, pagerIcon, pauseIcon, finishMission, pickedItem, redPanel, continuePanel,
+      timePassedPanel, fade, circleMask, achievementsBar, dialogPanel;
+
+ private:
+  engine::Routine Hide();
+  engine::Routine ShowContinueText();
+  void SetSelector(Action action);
+  void FinishClosing();
+  bool MaskShowing() const;
+  bool ModalOpen() const;
+  static void PlayClip(Clip clip);
+  GridManager* Grid();
+  void SetPicture(engine::Object& image, const std::string& item);
+  void PlayBanner(const std::string& item);
+  void NextQueued();
+  engine::Object* Child(std::string_view path) const;
+
+  bool showing_ = false;
+  bool showingLost_ = false;
+  bool duplicate_ = false;
+  float inventoryOpenY_ = 0;
+  float finishShownY_ = 0;
+  engine::Handle<engine::Tween> message_, seqPickedItems_;
+  engine::RoutineHandle redPanelRoutine_;
+};
+
+}  // namespace game

@@ -1,0 +1,136 @@
+#include "game/room/BaseManager.h"
+
+#include <array>
+
+#include "engine/World.h"
+#include "game/Constants.h"
+#include "game/Game.h"
+#include "game/controller/GameController.h"
+#include "game/hud/HUD.h"
+#include "game/hud/HudHooks.h"
+#include "game/inventory/GridItem.h"
+#include "game/inventory/GridManager.h"
+#include "game/inventory/ItemsManager.h"
+#include "game/mission/Combinations.h"
+#include "game/room/Fades.h"
+#include "game/room/Interactable.h"
+#include "game/state/Tools.h"
+
+namespace game {
+
+namespace {
+
+// Sounds of a loss or the police that must not follow the player into the next room.
+constexpr std::array<Clip, 3> LEFTOVER_SOUNDS = {Sound::policeRadio, Sound::policeRadio2, Sound::gameLost};
+
+}  // namespace
+
+void BaseManager::OnCreate() {
+  HUD* hud = HUD::Instance();
+  if (hud) hud->GetObject().SetActive(true);
+  showingLost = false;
+  Tools::SetPrefGlobalBool(PREFS_NEW_GAME, false);
+  if (hud) {
+    hud->UpdateMouseText("");
+    hud->ClearSelectedItem();
+  }
+  const std::string& scene = GetWorld().SceneName();
+  Tools::SetPrefGlobalString(LAST_SCENE_PLAYED_GLOBAL, scene);
+  Tools::SetPrefString(LAST_SCENE_PLAYED, scene);
+  if (hud && Tools::ShowingFinishMission()) hud->ShowFinishMission();
+  const std::string mission = Tools::GetCurrentMission();
+  Tools::SetPrefGlobalString(LAST_MISSION_PLAYED_GLOBAL, mission);
+  if (GameController* controller = GameController::instance()) {
+    for (const Clip clip : LEFTOVER_SOUNDS)
+      if (controller->IsAudioPlaying(clip)) controller->DestroyAudioSource(clip);
+    if (mission == "Prison" && !controller->IsAudioPlaying(Sound::horror2))
+      controller->PlayMusic(Sound::horror2, 0.4f, false);
+    controller->enteredKey.clear();
+  }
+  Tools::ShowBackButton();
+  ++sceneCounter;
+}
+
+void BaseManager::OnFirstFrame() {
+  if (HUD::Exists()) gridManager = HUD::Instance()->GetObject().GetInChildren<GridManager>();
+  RestoreSceneState();
+}
+
+void BaseManager::DoCombination(const GridItem&, const Interactable&) {}
+
+CombinationKey BaseManager::GetCombination(const GridItem& item, const Interactable& hotspot) {
+  return CombinationKey(item.itemName, hotspot.Name());
+}
+
+void BaseManager::CombineItems(GridItem* item, Interactable* hotspot) {
+  if (!item || !hotspot || !gridManager) return;
+  if (item->itemName == hotspot->Name()) return;
+  const std::string key = GetCombination(*item, *hotspot).Text();
+  const Mission* mission = Game::Current().FindMission(Tools::GetCurrentMission());
+  if (mission && Combinations::Exists(*mission, key))
+    DoCombination(*item, *hotspot);
+  else if (key.find("WoodCrasher") != std::string::npos)
+    game::Shout("does.not.work.wood.crasher");
+  else if (Tools::GetPrefBool(PREFS_SUCCESS))
+    DoCombination(*item, *hotspot);
+  else
+    CombinationFailed();
+  if (HUD::Exists()) HUD::Instance()->HideSelectedItem();
+  gridManager->selectedItem = nullptr;
+  if (HUD::Exists()) HUD::Instance()->UpdateMouseText("");
+}
+
+void BaseManager::CombinationFailed() {
+  game::Shout("does.not.work");
+}
+
+void BaseManager::ShowInterstitialAndLoadScene(std::string_view scene) {
+  LoadRoom(scene);
+}
+
+void BaseManager::ShowInterstitialAndLoadScene(std::string_view scene, Clip sound) {
+  PlaySound(sound);
+  LoadRoom(scene);
+}
+
+void BaseManager::HideTaken(std::string_view item, std::string_view usedKey) {
+  if (Holds(item) || (!usedKey.empty() && Tools::GetPrefBool(usedKey))) Tools::InitSpriteFadedOut(item);
+}
+
+void BaseManager::ShowWhen(std::string_view name, bool condition) {
+  engine::Object* found = GetWorld().SceneRoot().FindDeep(name);
+  if (found) found->SetActive(condition);
+}
+
+bool BaseManager::PickUp(std::string_view item, std::string_view spot) {
+  HUD* hud = HUD::Instance();
+  if (!hud || !hud->AddItem(std::string(item))) return false;
+  if (!spot.empty()) ShowWhen(spot, false);
+  return true;
+}
+
+void BaseManager::Give(std::string_view item) {
+  if (HUD* hud = HUD::Instance()) hud->AddItem(std::string(item), false, false, false, false);
+}
+
+void BaseManager::Take(std::string_view item) {
+  if (HUD* hud = HUD::Instance()) hud->RemoveItem(std::string(item));
+}
+
+bool BaseManager::Holds(std::string_view item) {
+  return ItemsManager::ContainsItem(item);
+}
+
+void BaseManager::Shout(std::string_view key) {
+  game::Shout(key);
+}
+
+void BaseManager::PlaySound(Clip clip) {
+  if (GameController* controller = GameController::instance()) controller->PlaySound(clip);
+}
+
+void BaseManager::LoadRoom(std::string_view scene) {
+  if (Hooks().loadScene) Hooks().loadScene(scene);
+}
+
+}  // namespace game

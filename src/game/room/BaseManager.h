@@ -1,0 +1,64 @@
+// The base of every room's manager. Entering a room does the same bookkeeping everywhere, then rebuilds the scene
+// from the mission's state (RestoreSceneState), so that loading a game and walking in are one path. Using an item
+// on a hotspot comes to DoCombination once the mission's pair list knows the pair. The rest is the rooms' shared
+// vocabulary, so that a room reads like its walkthrough:
+//
+//   void BoatShedManager::RestoreSceneState() {
+//     HideTaken(DockItems::OAR, PREFS_DOCK_OAR_FITTED);
+//     ShowWhen("Tarpaulin", !Tools::GetPrefBool(PREFS_DOCK_TARPAULIN_CUT));
+//   }
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "game/mission/CombinationKey.h"
+#include "game/sound/Clips.h"
+
+namespace game {
+
+class GridItem;
+class GridManager;
+class Interactable;
+
+class BaseManager : public engine::Component {
+ public:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+
+  // The room's own steps: put the scene into the state the mission's keys describe, and do the item-on-hotspot
+  // pairs of this room.
+  virtual void RestoreSceneState() {}
+  virtual void DoCombination(const GridItem& item, const Interactable& hotspot);
+
+  void CombineItems(GridItem* item, Interactable* hotspot);
+  static CombinationKey GetCombination(const GridItem& item, const Interactable& hotspot);
+  void CombinationFailed();
+  void ShowInterstitialAndLoadScene(std::string_view scene);
+  void ShowInterstitialAndLoadScene(std::string_view scene, Clip sound);
+
+  // The rooms' vocabulary.
+  // The item's sprite stays hidden once the item is in the briefcase or, with usedKey set, has been used.
+  void HideTaken(std::string_view item, std::string_view usedKey = {});
+  // The scene object of that name is shown exactly when condition holds.
+  void ShowWhen(std::string_view name, bool condition);
+  // Puts the item into the briefcase with its banner and flight, and switches off the spotlight mark of the spot.
+  // False when the briefcase is full.
+  bool PickUp(std::string_view item, std::string_view spot = {});
+  // Quietly into or out of the briefcase, as recipes and restarts do: no banner, sound or point.
+  void Give(std::string_view item);
+  void Take(std::string_view item);
+  static bool Holds(std::string_view item);
+  void Shout(std::string_view key);
+  void PlaySound(Clip clip);
+  void LoadRoom(std::string_view scene);
+
+  engine::Handle<GridManager> gridManager;
+  // Raised by a room while its loss plays; nothing reads it.
+  static inline bool showingLost = false;
+  static inline int sceneCounter = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,237 @@
+#include "platform/PreferenceFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SystemFileSteps final : public PreferenceFile::FileSteps {
+ public:
+  int Open(const fs::path& path) override {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  }
+  bool Write(int file, std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(file, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+  bool Sync(int file) override { return ::fsync(file) == 0; }
+  bool Close(int file) override { return ::close(file) == 0; }
+  bool Rename(const fs::path& from, const fs::path& to) override { return ::rename(from.c_str(), to.c_str()) == 0; }
+  bool SyncFolder(const fs::path& folder) override {
+    const int file = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) return false;
+    const bool synced = ::fsync(file) == 0;
+    ::close(file);
+    return synced;
+  }
+};
+
+// One entry a line, so that the file reads well in a diff.
+std::string Serialise(const std::map<std::string, std::string, std::less<>>& entries) {
+  std::string text = "{";
+  const char* separator = "\n";
+  for (const auto& [name, value] : entries) {
+    text += separator;
+    text += nlohmann::json(name).dump() + ": " + nlohmann::json(value).dump();
+    separator = ",\n";
+  }
+  return text + "\n}\n";
+}
+
+std::string Reason() {
+  return std::strerror(errno);
+}
+
+}  // namespace
+
+std::unique_ptr<PreferenceFile::FileSteps> PreferenceFile::SystemSteps() {
+  return std::make_unique<SystemFileSteps>();
+}
+
+fs::path PreferenceFile::DefaultFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && fs::path(data).is_absolute()) return fs::path(data) / "loose-ends";
+  const char* home = std::getenv("HOME");
+  return fs::path(home ? home : ".") / ".local" / "share" / "loose-ends";
+}
+
+PreferenceFile::PreferenceFile(fs::path folder, std::unique_ptr<FileSteps> steps, Clock clock)
+    : folder_(std::move(folder)), path_(folder_ / kFileName), steps_(std::move(steps)), clock_(std::move(clock)) {
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  if (error) throw PreferenceFileError("Cannot make the save folder " + folder_.string() + ": " + error.message());
+  const fs::path lock = folder_ / kLockName;
+  lock_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lock_ < 0) throw PreferenceFileError("Cannot open " + lock.string() + ": " + Reason());
+  if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    const std::string reason = Reason();
+    ::close(lock_);
+    if (held)
+      throw PreferenceFileError("Another copy of Loose Ends is already playing from " + folder_.string() +
+                                "; close it first, or give this one another data folder.");
+    throw PreferenceFileError("Cannot lock " + lock.string() + ": " + reason);
+  }
+  try {
+    entries_ = Load();
+  } catch (...) {
+    ::close(lock_);
+    throw;
+  }
+  written_ = entries_;
+}
+
+PreferenceFile::~PreferenceFile() {
+  if (frameDepth_ > 0) entries_ = frameStart_;
+  if (entries_ != written_) Write();
+  ::close(lock_);
+}
+
+bool PreferenceFile::Has(std::string_view name) const {
+  return entries_.find(name) != entries_.end();
+}
+
+std::optional<std::string> PreferenceFile::Get(std::string_view name) const {
+  const auto it = entries_.find(name);
+  if (it == entries_.end()) return std::nullopt;
+  return it->second;
+}
+
+void PreferenceFile::Set(std::string_view name, std::string_view value) {
+  entries_.insert_or_assign(std::string(name), std::string(value));
+  Changed();
+}
+
+void PreferenceFile::Delete(std::string_view name) {
+  if (const auto it = entries_.find(name); it != entries_.end()) entries_.erase(it);
+  Changed();
+}
+
+void PreferenceFile::DeleteAll() {
+  entries_.clear();
+  Changed();
+}
+
+void PreferenceFile::Changed() {
+  if (entries_ == written_) return;
+  if (changedAt_ == std::chrono::steady_clock::time_point{}) changedAt_ = clock_();
+}
+
+void PreferenceFile::Save() {
+  if (frameDepth_ > 0) {
+    saveAsked_ = true;
+    return;
+  }
+  if (entries_ != written_ || failed_) Write();
+}
+
+void PreferenceFile::BeginFrame() {
+  if (frameDepth_++ == 0) frameStart_ = entries_;
+}
+
+void PreferenceFile::EndFrame() {
+  if (frameDepth_ == 0 || --frameDepth_ > 0) return;
+  const bool unsaved = entries_ != written_ || failed_;
+  const bool due =
+      unsaved && changedAt_ != std::chrono::steady_clock::time_point{} && clock_() - changedAt_ >= kAutoSave;
+  if ((saveAsked_ && unsaved) || due) Write();
+  saveAsked_ = false;
+}
+
+void PreferenceFile::Write() {
+  const fs::path fresh = path_.string() + ".new";
+  const fs::path previous = folder_ / kPreviousName;
+  const std::string text = Serialise(entries_);
+  const auto fail = [&](std::string_view step) {
+    spdlog::error("Could not save the game to {} ({} failed: {}); trying again at the next save", path_.string(), step,
+                  Reason());
+    failed_ = true;
+    changedAt_ = clock_();
+  };
+  const int file = steps_->Open(fresh);
+  if (file < 0) return fail("open");
+  const bool written = steps_->Write(file, text);
+  const bool synced = written && steps_->Sync(file);
+  const bool closed = steps_->Close(file);
+  if (!written) return fail("write");
+  if (!synced) return fail("fsync");
+  if (!closed) return fail("close");
+  std::error_code error;
+  if (fs::exists(path_, error) && !steps_->Rename(path_, previous)) return fail("keeping the previous copy");
+  if (!steps_->Rename(fresh, path_)) return fail("rename");
+  if (!steps_->SyncFolder(folder_)) return fail("fsync of the folder");
+  if (failed_) spdlog::info("Saved the game to {} again", path_.string());
+  failed_ = false;
+  written_ = entries_;
+  changedAt_ = {};
+}
+
+std::optional<PreferenceFile::Entries> PreferenceFile::ReadGood(const fs::path& path) {
+  std::error_code error;
+  if (!fs::exists(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (in.bad() || !in.is_open()) {
+    SetAside(path);
+    return std::nullopt;
+  }
+  try {
+    const nlohmann::json file = nlohmann::json::parse(text.str());
+    if (!file.is_object()) throw std::invalid_argument("no object");
+    Entries entries;
+    for (const auto& [name, value] : file.items()) entries.emplace(name, value.get<std::string>());
+    return entries;
+  } catch (const std::exception&) {
+    SetAside(path);
+    return std::nullopt;
+  }
+}
+
+void PreferenceFile::SetAside(const fs::path& path) {
+  const std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
+  fs::path aside;
+  std::error_code error;
+  for (int n = 0; n == 0 || fs::exists(aside, error); ++n)
+    aside = folder_ / (path.stem().string() + ".damaged-" + stamp + (n ? "-" + std::to_string(n) : "") + ".json");
+  fs::rename(path, aside, error);
+  if (error)
+    throw PreferenceFileError("The saved game " + path.string() + " is damaged and cannot be moved aside (" +
+                              error.message() + "); move it away by hand to play on.");
+  spdlog::error("The saved game {} is damaged; it was kept as {} and the last good copy is used", path.string(),
+                aside.string());
+}
+
+PreferenceFile::Entries PreferenceFile::Load() {
+  if (auto entries = ReadGood(path_)) return *entries;
+  if (auto entries = ReadGood(folder_ / kPreviousName)) {
+    // The main file is gone between the two renames of a save, or was damaged: play on from the last good copy.
+    spdlog::warn("Playing on from the previous copy of the saved game in {}", folder_.string());
+    return *entries;
+  }
+  return {};
+}
+
+}  // namespace platform

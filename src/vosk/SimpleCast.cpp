@@ -1,0 +1,44 @@
+#include "vosk/SimpleCast.h"
+
+#include <cstdlib>
+
+namespace vosk {
+
+namespace detail {
+
+double ParseNumber(std::string_view text) {
+  const std::string s(text);
+  char* end = nullptr;
+  const double value = std::strtod(s.c_str(), &end);
+  return end == s.c_str() ? 0 : value;
+}
+
+}  // namespace detail
+
+Json SimpleCast::ToObject(const Json& node) {
+  switch (node.type()) {
+    case Json::value_t::number_float:
+      return detail::Number(node.get<double>());
+    case Json::value_t::object: {
+      Json out = Json::object();
+      for (const auto& [name, child] : node.items()) out[name] = ToObject(child);
+      return out;
+    }
+    case Json::value_t::array: {
+      Json out = Json::array();
+      for (const auto& child : node) out.push_back(ToObject(child));
+      return out;
+    }
+    default:
+      return node;
+  }
+}
+
+double SimpleCast::AsDouble(const Json& node) {
+  if (node.is_number()) return node.get<double>();
+  if (node.is_boolean()) return node.get<bool>() ? 1 : 0;
+  if (node.is_string()) return detail::ParseNumber(node.get_ref<const std::string&>());
+  return 0;
+}
+
+}  // namespace vosk

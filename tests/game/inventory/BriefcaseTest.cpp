@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/World.h"
+#include "game/Constants.h"
+#include "game/Game.h"
+#include "game/hud/FrameworkComponents.h"
+#include "game/hud/HUD.h"
+#include "game/hud/HudHooks.h"
+#include "game/inventory/DocumentItems.h"
+#include "game/inventory/GridItem.h"
+#include "game/inventory/GridManager.h"
+#include "game/inventory/ItemsManager.h"
+#include "game/room/BaseManager.h"
+#include "game/room/Interactable.h"
+#include "game/state/Tools.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view PAIRS[] = {"Screwdriver_DestroyedCar"};
+const Mission CONSTRUCTION{.name = "Construction", .pairs = PAIRS};
+const Mission* const MISSIONS[] = {&CONSTRUCTION};
+
+std::filesystem::path Content() {
+  return LOOSE_ENDS_CONTENT;
+}
+
+// A headless run of the game with the baked overlay, in the first mission, whose speech lines are recorded.
+class Briefcase : public ::testing::Test {
+ protected:
+  Briefcase() {
+    RegisterFrameworkComponents(world);
+    Tools::SetPrefGlobalString(PREFS_CURRENT_MISSION, "Construction");
+    Hooks() = {};
+    Hooks().shout = [this](std::string_view key) { said.emplace_back(key); };
+    hud = HUD::Instance();
+    Frame();
+  }
+  ~Briefcase() override { Hooks() = {}; }
+  void Frame() { world.Frame(0.02, {}); }
+  GridManager& Grid() { return *hud->GetObject().GetInChildren<GridManager>(); }
+  std::vector<std::string> Shown() {
+    std::vector<std::string> names;
+    for (GridItem* slot : Grid().Slots())
+      if (!slot->empty) names.push_back(slot->itemName);
+    return names;
+  }
+
+  engine::World world{{.content = Content()}};
+  std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+  Game game{{world, store, MISSIONS}};
+  HUD* hud = nullptr;
+  std::vector<std::string> said;
+};
+
+TEST_F(Briefcase, KeepsItemsInPickUpOrderAndRebuildsFromTheSave) {
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(Grid().Slots().size(), 15u);
+  for (const char* item : {"Bucket", "Keys", "Sand"}) EXPECT_TRUE(hud->AddItem(item));
+  hud->RemoveItem("Keys");
+  hud->AddItem("Cement");
+  hud->RemoveItem("Rope");  // not held: nothing changes
+  const std::vector<std::string> expected = {"Bucket", "Sand", "Cement"};
+  EXPECT_EQ(Shown(), expected);
+  EXPECT_EQ(ItemsManager::GetItems(), expected);
+  EXPECT_EQ(Grid().Slots().size(), 15u);
+  // The first slot stays where the tutorial's hole expects it.
+  EXPECT_EQ(Grid().Slots().front()->GetObject().WorldPosition(), (engine::Vec2{-580, 250 + 1200}));
+
+  HUD::DestroyIfExists();
+  Frame();
+  hud = HUD::Instance();
+  Frame();
+  EXPECT_EQ(Shown(), expected);
+}
+
+TEST_F(Briefcase, RefusesASixteenthItemWithoutAPoint) {
+  for (int i = 0; i < ItemsManager::MAX; ++i) ASSERT_TRUE(hud->AddItem("Item" + std::to_string(i)));
+  EXPECT_TRUE(said.empty());
+  EXPECT_FALSE(hud->AddItem("Rope"));
+  EXPECT_EQ(said, std::vector<std::string>{"briefcase.full"});
+  EXPECT_FALSE(ItemsManager::ContainsItem("Rope"));
+  EXPECT_FALSE(Tools::ContainsProgressPref("picked_item_Rope"));
+  EXPECT_TRUE(Tools::ContainsProgressPref("picked_item_Item0"));
+  EXPECT_EQ(Shown().size(), 15u);
+}
+
+TEST_F(Briefcase, ASecondOverlayGivesWayToTheFirst) {
+  hud->AddItem("Bucket");
+  engine::Object* second = world.Instantiate(HUD::TEMPLATE);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->Destroying());
+  EXPECT_EQ(HUD::Instance(), hud);
+}
+
+// A room that records which item-on-hotspot pairs reach it.
+class RecordingRoom : public BaseManager {
+ public:
+  void DoCombination(const GridItem& item, const Interactable& hotspot) override {
+    reached.push_back(GetCombination(item, hotspot).Text());
+  }
+  std::vector<std::string> reached;
+};
+
+TEST_F(Briefcase, ItemOnHotspotGoesToTheRoomOnlyForKnownPairsOrAfterTheWin) {
+  struct Case {
+    const char* item;
+    const char* hotspot;
+    bool success;
+    const char* reachesRoom;  // or the line said
+    const char* said;
+  };
+  const Case cases[] = {
+      {"Screwdriver", "DestroyedCar", false, "Screwdriver_DestroyedCar", nullptr},
+      {"Knife", "WoodCrasher", false, nullptr, "does.not.work.wood.crasher"},
+      {"Knife", "Door", true, "Knife_Door", nullptr},
+      {"Knife", "Door", false, nullptr, "does.not.work"},
+  };
+  engine::Object& roomObject = world.SceneRoot().AddChild("Room");
+  RecordingRoom& room = roomObject.Add<RecordingRoom>();
+  Frame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + " on " + c.hotspot);
+    Tools::SetPrefBool(PREFS_SUCCESS, c.success);
+    room.reached.clear();
+    said.clear();
+    hud->AddItem(c.item, false);
+    GridItem& slot = *Grid().GetGridItem(c.item)->Get<GridItem>();
+    Grid().selectedItem = &slot;
+    engine::Object& spot = world.SceneRoot().AddChild(c.hotspot);
+    Interactable& hotspot = spot.Add<Interactable>();
+    room.CombineItems(&slot, &hotspot);
+    EXPECT_EQ(room.reached, c.reachesRoom ? std::vector<std::string>{c.reachesRoom} : std::vector<std::string>{});
+    EXPECT_EQ(said, c.said ? std::vector<std::string>{c.said} : std::vector<std::string>{});
+    EXPECT_FALSE(Grid().selectedItem);
+    hud->RemoveItem(c.item);
+  }
+}
+
+TEST_F(Briefcase, AnItemOnItsOwnHotspotKeepsTheChoice) {
+  engine::Object& roomObject = world.SceneRoot().AddChild("Room");
+  RecordingRoom& room = roomObject.Add<RecordingRoom>();
+  Frame();
+  hud->AddItem("Keys", false);
+  GridItem& slot = *Grid().GetGridItem("Keys")->Get<GridItem>();
+  Grid().selectedItem = &slot;
+  Interactable& hotspot = world.SceneRoot().AddChild("Keys").Add<Interactable>();
+  room.CombineItems(&slot, &hotspot);
+  EXPECT_TRUE(room.reached.empty());
+  EXPECT_TRUE(said.empty());
+  EXPECT_EQ(Grid().selectedItem.Get(), &slot);
+}
+
+TEST(DocumentItems, LookForTheNamesTheirModalsTake) {
+  EXPECT_EQ(FindDocumentItem("BookPlane")->modal, "PlaneBookModal");
+  EXPECT_EQ(FindDocumentItem("Checklist")->modal, "ChecklistModal");
+  EXPECT_EQ(FindDocumentItem("BookPlane")->closes[0], "ChecklistModal");
+  EXPECT_EQ(FindDocumentItem("Checklist")->closes[0], "PlaneBookModal");
+  EXPECT_EQ(FindDocumentItem("Rope"), nullptr);
+}
+
+TEST_F(Briefcase, ViewingAPaperAgainWhileItsModalShowsMakesNoCopy) {
+  std::vector<std::string> opened;
+  Hooks().openModal = [&](std::string_view path, std::string_view) { opened.emplace_back(path); };
+  bool showing = false;
+  Hooks().modalShowing = [&](std::string_view modal) { return showing && modal == "PlaneBookModal"; };
+  EXPECT_FALSE(OpenDocument(*FindDocumentItem("BookPlane"), *hud));
+  showing = true;
+  EXPECT_TRUE(OpenDocument(*FindDocumentItem("BookPlane"), *hud));
+  EXPECT_EQ(opened, std::vector<std::string>{"Prefabs/Hangar/ModalPlaneBook"});
+}
+
+}  // namespace
+}  // namespace game
