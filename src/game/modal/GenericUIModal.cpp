@@ -40,6 +40,8 @@ void GenericUIModal::Show(std::string_view pTitle, std::string_view pBody, std::
   if (butNegativeText) butNegativeText->SetText(std::string(pButTextNegative));
   if (body) body->SetText(std::string(pBody));
   if (title) title->SetText(std::string(pTitle));
+  // A notice without a title keeps no rule under nothing.
+  if (engine::Object* rule = GetObject().FindDeep("Rule")) rule->SetActive(!pTitle.empty());
   FadeBackdrop(0.7f, kBackdropFade);
   if (canvasGroupFader) canvasGroupFader->FadeIn({});
   Showing = true;

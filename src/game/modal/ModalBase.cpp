@@ -31,8 +31,14 @@ void ModalBase::ButtonPointerExit(engine::Label& text) {
   ButtonLook::ButtonPointerExit(text);
 }
 
+engine::Object* ModalBase::Backdrop() const {
+  // The dark cover is a part of the panel of its own, so that its fade leaves the content as it is.
+  engine::Object* backdrop = GetObject().Find("Panel/Backdrop");
+  return backdrop ? backdrop : Panel();
+}
+
 void ModalBase::FadeBackdrop(float alpha, float seconds, Action onComplete) {
-  engine::Object* panel = Panel();
+  engine::Object* panel = Backdrop();
   if (!panel) {
     if (onComplete) onComplete();
     return;

@@ -1,6 +1,6 @@
-// What every pop-up window shares: a dark backdrop "Panel" over the scene, its content "Panel/Content" fading as
-// one group, the stamped buttons' hover feedback, and the sounds of the menu controller. A modal is instantiated
-// from its template over the current scene and destroyed once it has faded out.
+// What every pop-up window shares: a "Panel" over the scene with a dark "Backdrop" and the content "Panel/Content"
+// fading as one group, the stamped buttons' hover feedback, and the sounds of the menu controller. A modal is
+// instantiated from its template over the current scene and destroyed once it has faded out.
 #pragma once
 
 #include <functional>
@@ -29,6 +29,7 @@ class ModalBase : public engine::Component {
 
   engine::Object* Panel() const;
   engine::Object* Content() const;
+  engine::Object* Backdrop() const;
   CanvasGroupFader* canvasGroupFader = nullptr;
   engine::Color redcolor = engine::Color::FromHex("#AE0103");
 

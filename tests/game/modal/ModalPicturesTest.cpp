@@ -43,7 +43,15 @@ TEST_P(ModalPicturesTest, EveryModalsWordsFitOverARoom) {
   world.Frame(0.02, {});
 
   const Shot shots[] = {
-      {"pause", PauseModal::kTemplate, [](engine::Object& o) { o.Get<PauseModal>()->Show(); }},
+      {"pause", PauseModal::kTemplate,
+       [&](engine::Object& o) {
+         o.Get<PauseModal>()->Show();
+         // The pointer rests on Options: its stamp comes down.
+         const engine::Vec2 at = world.GetViewport().ToPixels(o.FindDeep("BtnOptions")->WorldPosition());
+         const std::vector<engine::InputEvent> move{engine::PointerMove{at.x, at.y}};
+         world.Frame(0.02, move);
+         EXPECT_EQ(o.FindDeep("BtnOptions")->Find("Stamp")->tint, engine::Color::FromHex("#AE0103"));
+       }},
       {"question", GenericUIModal::kTemplate,
        [&](engine::Object& o) {
          o.Get<GenericUIModal>()->Show(words.GetLocalizedValue("watch_ad"), words.GetLocalizedValue("watch_ad_content"),
