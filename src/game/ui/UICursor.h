@@ -20,14 +20,15 @@ class UICursor : public engine::Component {
   Type Current() const { return current_; }
   const std::string& Picture(Type type) const;
 
-  // The cursor pictures, under the content folder; a scene may name others in fields of the same names.
-  std::string cursorDefText = "cursors/default.png";
-  std::string cursorUpText = "cursors/up.png";
-  std::string cursorDownText = "cursors/down.png";
-  std::string cursorLeftText = "cursors/left.png";
-  std::string cursorRightText = "cursors/right.png";
-  std::string cursorOverText = "cursors/over.png";
-  std::string cursorPickupText = "cursors/pickup.png";
+  // The cursor pictures under the content folder, drawn in the template "Prefabs/Common/Cursors" with their hot
+  // spot at the top-left corner; a scene may name others in fields of the same names.
+  std::string cursorDefText = "pictures/Prefabs/Common/Cursors/CursorDefault-1.webp";
+  std::string cursorUpText = "pictures/Prefabs/Common/Cursors/CursorUp-1.webp";
+  std::string cursorDownText = "pictures/Prefabs/Common/Cursors/CursorDown-1.webp";
+  std::string cursorLeftText = "pictures/Prefabs/Common/Cursors/CursorLeft-1.webp";
+  std::string cursorRightText = "pictures/Prefabs/Common/Cursors/CursorRight-1.webp";
+  std::string cursorOverText = "pictures/Prefabs/Common/Cursors/CursorOver-1.webp";
+  std::string cursorPickupText = "pictures/Prefabs/Common/Cursors/CursorPickup-1.webp";
   int direction = 0;
 
  private:

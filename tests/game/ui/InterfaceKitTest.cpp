@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "../modal/ServicesFixture.h"
 #include "engine/Label.h"
 #include "game/menu/MenuController.h"
@@ -99,7 +101,11 @@ TEST_F(KitTest, AnExitPointsTheCursorItsWayOnlyWhenTheMenuControllerLives) {
   EXPECT_EQ(MenuController::instance()->cursor()->Current(), UICursor::Type::RIGHT);
   Send(events, engine::PointerKind::Exit);
   EXPECT_EQ(MenuController::instance()->cursor()->Current(), UICursor::Type::DEFAULT);
-  EXPECT_EQ(pictures, (std::vector<std::string>{"cursors/default.png", "cursors/right.png", "cursors/default.png"}));
+  const std::string drawn = "pictures/Prefabs/Common/Cursors/";
+  EXPECT_EQ(pictures, (std::vector<std::string>{drawn + "CursorDefault-1.webp", drawn + "CursorRight-1.webp",
+                                                drawn + "CursorDefault-1.webp"}));
+  for (const std::string& picture : pictures)
+    EXPECT_TRUE(std::filesystem::exists(LOOSE_ENDS_CONTENT / std::filesystem::path(picture))) << picture;
 }
 
 TEST_F(KitTest, TheAspectNeverPassesElevenToSix) {
