@@ -5,11 +5,13 @@
 
 #include "game/controller/MissionEnd.h"
 #include "game/hud/FrameworkComponents.h"
+#include "game/modal/ModalComponents.h"
 
 namespace app {
 
 void RegisterAll(engine::World& world) {
   game::RegisterFrameworkComponents(world);
+  game::RegisterModalComponents(world);
 }
 
 }  // namespace app

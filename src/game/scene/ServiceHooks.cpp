@@ -1,0 +1,10 @@
+#include "game/scene/ServiceHooks.h"
+
+namespace game {
+
+ServiceHooks& Services() {
+  static ServiceHooks hooks;
+  return hooks;
+}
+
+}  // namespace game
