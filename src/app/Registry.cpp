@@ -1,9 +1,11 @@
 #include "app/Registry.h"
 
+#include "frontend/RegisterScreens.h"
+
 namespace app {
 
 void RegisterAll(engine::World& world) {
-  (void)world;
+  frontend::RegisterScreens(world);
 }
 
 }  // namespace app

@@ -19,6 +19,7 @@ const game::Mission& ChurchMission() {
       .totalExtras = TOTAL_PREFS_CHURCH_EXTRAS,
       .finish = ProcessChurchFinish,
       .restart = RestartChurchMission,
+      .report = ChurchReport(),
   };
   return mission;
 }

@@ -20,6 +20,7 @@ const game::Mission& DisassemblyMission() {
       .finish = ProcessDisassemblyFinish,
       .restart = RestartDisassemblyMission,
       .completeAchievement = "DISASSEMBLY_COMPLETE",
+      .report = DisassemblyReport(),
   };
   return mission;
 }

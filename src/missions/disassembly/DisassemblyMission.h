@@ -22,6 +22,7 @@ void RestartDisassemblyMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> DisassemblyPairs();
+std::span<const game::ReportRule> DisassemblyReport();
 std::span<const std::string_view> DisassemblyHints();
 
 }  // namespace missions::disassembly

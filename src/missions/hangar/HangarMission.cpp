@@ -20,6 +20,7 @@ const game::Mission& HangarMission() {
       .finish = ProcessHangarFinish,
       .restart = RestartHangarMission,
       .completeAchievement = "HANGAR_COMPLETE",
+      .report = HangarReport(),
   };
   return mission;
 }

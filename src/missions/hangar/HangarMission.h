@@ -21,6 +21,7 @@ void RestartHangarMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> HangarPairs();
+std::span<const game::ReportRule> HangarReport();
 std::span<const std::string_view> HangarHints();
 
 }  // namespace missions::hangar

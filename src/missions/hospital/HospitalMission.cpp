@@ -20,6 +20,7 @@ const game::Mission& HospitalMission() {
       .finish = ProcessHospitalFinish,
       .restart = RestartHospitalMission,
       .completeAchievement = "HOSPITAL_COMPLETE",
+      .report = HospitalReport(),
   };
   return mission;
 }

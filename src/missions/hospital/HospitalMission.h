@@ -21,6 +21,7 @@ void RestartHospitalMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> HospitalPairs();
+std::span<const game::ReportRule> HospitalReport();
 std::span<const std::string_view> HospitalHints();
 
 }  // namespace missions::hospital

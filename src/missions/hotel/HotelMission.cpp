@@ -20,6 +20,7 @@ const game::Mission& HotelMission() {
       .finish = ProcessHotelFinish,
       .restart = RestartHotelMission,
       .completeAchievement = "HOTEL_COMPLETE",
+      .report = HotelReport(),
   };
   return mission;
 }

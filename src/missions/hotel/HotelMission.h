@@ -21,6 +21,7 @@ void RestartHotelMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> HotelPairs();
+std::span<const game::ReportRule> HotelReport();
 std::span<const std::string_view> HotelHints();
 
 }  // namespace missions::hotel

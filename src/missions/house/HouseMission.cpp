@@ -20,6 +20,7 @@ const game::Mission& HouseMission() {
       .finish = ProcessHouseFinish,
       .restart = RestartHouseMission,
       .completeAchievement = "HOUSE_COMPLETE",
+      .report = HouseReport(),
   };
   return mission;
 }

@@ -22,6 +22,7 @@ void RestartHouseMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> HousePairs();
+std::span<const game::ReportRule> HouseReport();
 std::span<const std::string_view> HouseHints();
 
 }  // namespace missions::house

@@ -20,6 +20,7 @@ const game::Mission& LabMission() {
       .finish = ProcessLabFinish,
       .restart = RestartLabMission,
       .completeAchievement = "LAB_COMPLETE",
+      .report = LabReport(),
   };
   return mission;
 }

@@ -21,6 +21,7 @@ void RestartLabMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> LabPairs();
+std::span<const game::ReportRule> LabReport();
 std::span<const std::string_view> LabHints();
 
 }  // namespace missions::lab

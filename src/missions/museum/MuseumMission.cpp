@@ -20,6 +20,7 @@ const game::Mission& MuseumMission() {
       .finish = ProcessMuseumFinish,
       .restart = RestartMuseumMission,
       .completeAchievement = "MUSEUM_COMPLETE",
+      .report = MuseumReport(),
   };
   return mission;
 }

@@ -22,6 +22,7 @@ void RestartMuseumMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> MuseumPairs();
+std::span<const game::ReportRule> MuseumReport();
 std::span<const std::string_view> MuseumHints();
 
 }  // namespace missions::museum

@@ -20,6 +20,7 @@ const game::Mission& PrisonMission() {
       .finish = ProcessPrisonFinish,
       .restart = RestartPrisonMission,
       .completeAchievement = "PRISON_COMPLETE",
+      .report = PrisonReport(),
   };
   return mission;
 }

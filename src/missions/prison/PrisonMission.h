@@ -21,6 +21,7 @@ void RestartPrisonMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> PrisonPairs();
+std::span<const game::ReportRule> PrisonReport();
 std::span<const std::string_view> PrisonHints();
 
 }  // namespace missions::prison

@@ -20,6 +20,7 @@ const game::Mission& SnowMission() {
       .finish = ProcessSnowFinish,
       .restart = RestartSnowMission,
       .completeAchievement = "SNOW_COMPLETE",
+      .report = SnowReport(),
   };
   return mission;
 }

@@ -22,6 +22,7 @@ void RestartSnowMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> SnowPairs();
+std::span<const game::ReportRule> SnowReport();
 std::span<const std::string_view> SnowHints();
 
 }  // namespace missions::snow

@@ -20,6 +20,7 @@ const game::Mission& TrainMission() {
       .finish = ProcessTrainFinish,
       .restart = RestartTrainMission,
       .completeAchievement = "TRAIN_COMPLETE",
+      .report = TrainReport(),
   };
   return mission;
 }

@@ -21,6 +21,7 @@ void RestartTrainMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> TrainPairs();
+std::span<const game::ReportRule> TrainReport();
 std::span<const std::string_view> TrainHints();
 
 }  // namespace missions::train

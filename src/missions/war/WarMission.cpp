@@ -19,6 +19,7 @@ const game::Mission& WarMission() {
       .totalExtras = TOTAL_PREFS_WAR_EXTRAS,
       .finish = ProcessWarFinish,
       .restart = RestartWarMission,
+      .report = WarReport(),
   };
   return mission;
 }

@@ -22,6 +22,7 @@ void RestartWarMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> WarPairs();
+std::span<const game::ReportRule> WarReport();
 std::span<const std::string_view> WarHints();
 
 }  // namespace missions::war
