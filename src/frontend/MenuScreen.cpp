@@ -55,7 +55,9 @@ void MenuScreen::BeginLoad(const std::string& scene) {
 }
 
 engine::Object* MenuScreen::Child(std::string_view name) const {
-  engine::Object& root = GetObject();
+  // The screen's objects are its siblings under the scene, or, in a test, its children.
+  engine::Object& root = GetObject().Parent() ? *GetObject().Parent() : GetObject();
+  if (engine::Object* own = GetObject().Find(name)) return own;
   if (engine::Object* found = root.Find(name)) return found;
   return root.FindDeep(name);
 }

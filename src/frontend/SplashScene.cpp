@@ -18,11 +18,11 @@ void SplashScene::OnCreate() {
   }
   // The title comes up out of the dark while the second passes.
   engine::Tweens& tweens = GetWorld().GetTweens();
-  if (engine::Object* title = GetObject().FindDeep("Title")) {
+  if (engine::Object* title = GetWorld().SceneRoot().FindDeep("Title")) {
     title->alpha = 0;
     tweens.Play(engine::AlphaTo(*title, 1, 0.8f));
   }
-  if (engine::Object* text = GetObject().FindDeep("Text")) {
+  if (engine::Object* text = GetWorld().SceneRoot().FindDeep("Text")) {
     text->alpha = 0;
     tweens.Play(engine::AlphaTo(*text, 1, 0.4f)).SetDelay(0.4f);
   }
@@ -60,7 +60,7 @@ void SplashScene::EvaluateStartScene() {
 }
 
 void SplashScene::OnEnd() {
-  if (engine::Object* text = GetObject().FindDeep("Text")) text->SetActive(false);
+  if (engine::Object* text = GetWorld().SceneRoot().FindDeep("Text")) text->SetActive(false);
 }
 
 }  // namespace frontend

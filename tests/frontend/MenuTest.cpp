@@ -116,12 +116,14 @@ TEST_F(MenuTest, ButtonWidthsFollowTheLanguageInAnyCase) {
   EXPECT_EQ(MenuScene::ButtonWidth("en"), 430);
 }
 
-TEST_F(MenuTest, SplashChoosesOnceAndThenPassesStraightThrough) {
-  SplashScene& splash = Screen<SplashScene>();
-  for (int i = 0; i < 40; ++i) Step();
+// The splash in a world without scenes, so that its choice is seen without the menu loading behind it.
+TEST(SplashTest, ChoosesOnceAndThenPassesStraightThrough) {
+  engine::World world{engine::WorldSetup{}};
+  game::Game game{{world, std::make_shared<game::MemoryStore>(), app::Missions()}};
+  world.SceneRoot().AddChild("Splash").Add<SplashScene>();
+  for (int i = 0; i < 40; ++i) world.Frame(1.0 / 30, {});
   EXPECT_FALSE(Tools::GetPrefGlobalBool("openGameFirstTimeSplash", true));
   EXPECT_TRUE(Tools::GetPrefGlobalBool("openGameFirstTime", true));  // the menu still sees a first run
-  (void)splash;
 }
 
 }  // namespace
