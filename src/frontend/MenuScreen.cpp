@@ -38,7 +38,9 @@ void MenuScreen::OnLateFrame() {
 
 void MenuScreen::OnHover(engine::Object& button, bool entered) {
   // Captions darken under the pointer, as ink on a lit card.
-  if (engine::Label* label = button.GetInChildren<engine::Label>()) {
+  engine::Label* label = button.GetInChildren<engine::Label>();
+  // Outlined captions sit beside their button, not on its card: they keep their colour.
+  if (label && label->style.legibility != engine::Legibility::Outline) {
     if (entered) {
       baseColor_ = label->style.color;
       label->style.color = {0.05f, 0.07f, 0.1f, 1};

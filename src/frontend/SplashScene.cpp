@@ -1,5 +1,7 @@
 #include "frontend/SplashScene.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/Object.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
@@ -55,6 +57,11 @@ void SplashScene::EvaluateStartScene() {
       break;
     default:
       break;
+  }
+  // A build without the chosen scene keeps the splash up rather than fail to load it.
+  if (!GetWorld().SceneExists(scene)) {
+    spdlog::warn("the start scene \"{}\" is not in this build", scene);
+    return;
   }
   GetWorld().LoadScene(scene);
 }
