@@ -15,6 +15,21 @@ class World;
 namespace game {
 
 class RecipeSteps;
+// What a rule of the loose-ends report may ask of the saved state of the mission it judges.
+class MissionFacts {
+ public:
+  virtual ~MissionFacts() = default;
+  // The item is still in the mission's briefcase.
+  virtual bool Holds(std::string_view item) const = 0;
+  virtual bool Flag(std::string_view key, bool def = false) const = 0;
+  virtual int Int(std::string_view key, int def) const = 0;
+};
+
+// One row of a mission's loose-ends report: the text key of its line, printed when the condition holds.
+struct ReportRule {
+  std::string_view line;
+  bool (*holds)(const MissionFacts&);
+};
 
 struct Mission {
   // The mission's name as the store, the texts and the map know it ("Construction" ... "Train").
@@ -49,6 +64,8 @@ struct Mission {
   // recipes in turn, lowest recipeOrder first, whatever mission is being played.
   bool (*recipes)(std::string_view combination, RecipeSteps& steps) = nullptr;
   int recipeOrder = 0;
+  // The loose ends a solved mission may leave, in the order the report lists them.
+  std::span<const ReportRule> report;
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@ const game::Mission& ChurchMission() {
       .restart = RestartChurchMission,
       .alsoUnlocks = kAlsoUnlocks,
       .latestUnlocked = "Snow",
+      .report = ChurchReport(),
   };
   return mission;
 }

@@ -22,6 +22,7 @@ void RestartChurchMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> ChurchPairs();
+std::span<const game::ReportRule> ChurchReport();
 std::span<const std::string_view> ChurchHints();
 
 }  // namespace missions::church

@@ -25,6 +25,7 @@ const game::Mission& DisassemblyMission() {
       .completeAchievement = "DISASSEMBLY_COMPLETE",
       .recipes = DoDisassemblyItemsCombinations,
       .recipeOrder = DISASSEMBLY_RECIPE_ORDER,
+      .report = DisassemblyReport(),
   };
   return mission;
 }

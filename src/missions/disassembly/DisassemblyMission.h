@@ -23,6 +23,7 @@ void RestartDisassemblyMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> DisassemblyPairs();
+std::span<const game::ReportRule> DisassemblyReport();
 std::span<const std::string_view> DisassemblyHints();
 
 // What two items of the briefcase make together in this mission; true when the combination was taken.

@@ -22,6 +22,7 @@ const game::Mission& HangarMission() {
       .completeAchievement = "HANGAR_COMPLETE",
       .recipes = DoHangarItemsCombinations,
       .recipeOrder = HANGAR_RECIPE_ORDER,
+      .report = HangarReport(),
   };
   return mission;
 }

@@ -22,6 +22,7 @@ void RestartHangarMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> HangarPairs();
+std::span<const game::ReportRule> HangarReport();
 std::span<const std::string_view> HangarHints();
 
 // What two items of the briefcase make together in this mission; true when the combination was taken.

@@ -22,6 +22,7 @@ const game::Mission& HospitalMission() {
       .completeAchievement = "HOSPITAL_COMPLETE",
       .recipes = DoHospitalItemsCombinations,
       .recipeOrder = HOSPITAL_RECIPE_ORDER,
+      .report = HospitalReport(),
   };
   return mission;
 }

@@ -22,6 +22,7 @@ void RestartHospitalMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> HospitalPairs();
+std::span<const game::ReportRule> HospitalReport();
 std::span<const std::string_view> HospitalHints();
 
 // What two items of the briefcase make together in this mission; true when the combination was taken.

@@ -25,6 +25,7 @@ const game::Mission& HotelMission() {
       .completeAchievement = "HOTEL_COMPLETE",
       .recipes = DoHotelItemsCombinations,
       .recipeOrder = HOTEL_RECIPE_ORDER,
+      .report = HotelReport(),
   };
   return mission;
 }

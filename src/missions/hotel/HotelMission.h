@@ -22,6 +22,7 @@ void RestartHotelMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> HotelPairs();
+std::span<const game::ReportRule> HotelReport();
 std::span<const std::string_view> HotelHints();
 
 // What two items of the briefcase make together in this mission; true when the combination was taken.

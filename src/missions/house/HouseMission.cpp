@@ -25,6 +25,7 @@ const game::Mission& HouseMission() {
       .completeAchievement = "HOUSE_COMPLETE",
       .recipes = DoHouseItemsCombinations,
       .recipeOrder = HOUSE_RECIPE_ORDER,
+      .report = HouseReport(),
   };
   return mission;
 }

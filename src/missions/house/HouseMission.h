@@ -23,6 +23,7 @@ void RestartHouseMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> HousePairs();
+std::span<const game::ReportRule> HouseReport();
 std::span<const std::string_view> HouseHints();
 
 // What two items of the briefcase make together in this mission; true when the combination was taken.

@@ -25,6 +25,7 @@ const game::Mission& LabMission() {
       .completeAchievement = "LAB_COMPLETE",
       .recipes = DoLabItemsCombinations,
       .recipeOrder = LAB_RECIPE_ORDER,
+      .report = LabReport(),
   };
   return mission;
 }

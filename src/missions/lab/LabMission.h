@@ -22,6 +22,7 @@ void RestartLabMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> LabPairs();
+std::span<const game::ReportRule> LabReport();
 std::span<const std::string_view> LabHints();
 
 // What two items of the briefcase make together in this mission; true when the combination was taken.

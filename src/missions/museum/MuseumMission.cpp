@@ -22,6 +22,7 @@ const game::Mission& MuseumMission() {
       .completeAchievement = "MUSEUM_COMPLETE",
       .recipes = DoMuseumItemsCombinations,
       .recipeOrder = MUSEUM_RECIPE_ORDER,
+      .report = MuseumReport(),
   };
   return mission;
 }

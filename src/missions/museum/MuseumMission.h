@@ -23,6 +23,7 @@ void RestartMuseumMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> MuseumPairs();
+std::span<const game::ReportRule> MuseumReport();
 std::span<const std::string_view> MuseumHints();
 
 // What two items of the briefcase make together in this mission; true when the combination was taken.

@@ -22,6 +22,7 @@ const game::Mission& PrisonMission() {
       .completeAchievement = "PRISON_COMPLETE",
       .recipes = DoPrisonItemsCombinations,
       .recipeOrder = PRISON_RECIPE_ORDER,
+      .report = PrisonReport(),
   };
   return mission;
 }

@@ -22,6 +22,7 @@ void RestartPrisonMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> PrisonPairs();
+std::span<const game::ReportRule> PrisonReport();
 std::span<const std::string_view> PrisonHints();
 
 // What two items of the briefcase make together in this mission; true when the combination was taken.

@@ -22,6 +22,7 @@ const game::Mission& SnowMission() {
       .completeAchievement = "SNOW_COMPLETE",
       .recipes = DoSnowItemsCombinations,
       .recipeOrder = SNOW_RECIPE_ORDER,
+      .report = SnowReport(),
   };
   return mission;
 }

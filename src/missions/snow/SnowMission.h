@@ -23,6 +23,7 @@ void RestartSnowMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> SnowPairs();
+std::span<const game::ReportRule> SnowReport();
 std::span<const std::string_view> SnowHints();
 
 // What two items of the briefcase make together in this mission; true when the combination was taken.

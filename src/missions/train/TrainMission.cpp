@@ -22,6 +22,7 @@ const game::Mission& TrainMission() {
       .completeAchievement = "TRAIN_COMPLETE",
       .recipes = DoTrainItemsCombinations,
       .recipeOrder = TRAIN_RECIPE_ORDER,
+      .report = TrainReport(),
   };
   return mission;
 }

@@ -22,6 +22,7 @@ void RestartTrainMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> TrainPairs();
+std::span<const game::ReportRule> TrainReport();
 std::span<const std::string_view> TrainHints();
 
 // What two items of the briefcase make together in this mission; true when the combination was taken.

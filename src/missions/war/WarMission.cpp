@@ -24,6 +24,7 @@ const game::Mission& WarMission() {
       .latestUnlocked = "House",
       .recipes = DoWarItemsCombinations,
       .recipeOrder = WAR_RECIPE_ORDER,
+      .report = WarReport(),
   };
   return mission;
 }

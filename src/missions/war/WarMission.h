@@ -23,6 +23,7 @@ void RestartWarMission(game::MissionRules& rules);
 
 // The tables the record is made of.
 std::span<const std::string_view> WarPairs();
+std::span<const game::ReportRule> WarReport();
 std::span<const std::string_view> WarHints();
 
 // What two items of the briefcase make together in this mission; true when the combination was taken.

@@ -1,0 +1,38 @@
+#include "frontend/RegisterScreens.h"
+
+#include "frontend/AchievementsScene.h"
+#include "frontend/BackButton.h"
+#include "frontend/CreditsScene.h"
+#include "frontend/MapScene.h"
+#include "frontend/MenuScene.h"
+#include "frontend/MissionDetailSceneNew.h"
+#include "frontend/ModalFax.h"
+#include "frontend/OptionsScene.h"
+#include "frontend/SplashScene.h"
+#include "game/Constants.h"
+
+namespace frontend {
+namespace {
+
+// Each screen's component sits on an object of its own, named like its class, ahead of the scene's pictures.
+template <class T>
+void Screen(engine::World& world, std::string_view scene, const char* component) {
+  world.RegisterScene(std::string(scene),
+                      [component](engine::World&, engine::Object& root) { root.AddChild(component).Add<T>(); });
+}
+
+}  // namespace
+
+void RegisterScreens(engine::World& world) {
+  world.RegisterComponent("ModalFax", [] { return std::make_unique<ModalFax>(); });
+  world.RegisterComponent("BackButton", [] { return std::make_unique<BackButton>(); });
+  Screen<SplashScene>(world, "Splash", "SplashScene");
+  Screen<MenuScene>(world, game::SCENE_MENU, "MenuScene");
+  Screen<MapScene>(world, game::SCENE_MAP, "MapScene");
+  Screen<MissionDetailSceneNew>(world, game::SCENE_MISSION_DETAIL, "MissionDetailSceneNew");
+  Screen<OptionsScene>(world, game::SCENE_OPTIONS, "OptionsScene");
+  Screen<CreditsScene>(world, game::SCENE_CREDITS, "CreditsScene");
+  Screen<AchievementsScene>(world, game::SCENE_ACHIEVEMENTS, "AchievementsScene");
+}
+
+}  // namespace frontend
