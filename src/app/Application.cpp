@@ -2,6 +2,8 @@
 
 #include "app/MissionList.h"
 #include "app/Registry.h"
+#include "frontend/FrontendServices.h"
+#include "game/GameServices.h"
 #include "game/dialog/SpeechHooks.h"
 #include "game/text/Texts.h"
 #include "platform/SystemLocale.h"
@@ -15,6 +17,8 @@ Application::Application(Options options) {
   const platform::SystemLocale locale = platform::SystemLocale::FromEnvironment();
   game::InstallTexts({options.content, locale.language, locale.region});
   game::InstallSpeechHooks();
+  game::InstallGameServices();
+  frontend::InstallFrontendServices();
   RegisterAll(*world_);
   world_->LoadScene(options.firstScene.empty() ? FirstScene() : options.firstScene);
 }

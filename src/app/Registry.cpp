@@ -3,7 +3,6 @@
 #include "app/MissionList.h"
 #include "frontend/RegisterScreens.h"
 #include "frontend/films/Films.h"
-#include "game/controller/MissionEnd.h"
 #include "game/hud/FrameworkComponents.h"
 #include "game/modal/ModalComponents.h"
 
@@ -12,7 +11,6 @@ namespace app {
 void RegisterAll(engine::World& world) {
   game::RegisterFrameworkComponents(world);
   game::RegisterModalComponents(world);
-  game::InstallMissionEnd();
   frontend::RegisterScreens(world);
   frontend::RegisterFilms(world);
   for (const game::Mission* mission : Missions())

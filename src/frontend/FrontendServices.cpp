@@ -1,0 +1,82 @@
+#include "frontend/FrontendServices.h"
+
+#include "frontend/MenuHooks.h"
+#include "frontend/films/FilmHooks.h"
+#include "game/Constants.h"
+#include "game/Game.h"
+#include "game/GameServices.h"
+#include "game/config/Parameters.h"
+#include "game/controller/GameController.h"
+#include "game/hud/HUD.h"
+#include "game/menu/MenuController.h"
+#include "game/modal/GenericModal.h"
+#include "game/modal/GenericUIModal.h"
+#include "game/room/Fades.h"
+#include "game/text/Texts.h"
+
+namespace frontend {
+
+namespace {
+
+game::MenuController& Menu() {
+  return game::MenuController::Ensure(game::Game::Current().World());
+}
+
+void OpenComingSoon() {
+  engine::Object* made = game::Game::Current().World().Instantiate("Prefabs/Common/ComingSoonModal");
+  if (game::GenericModal* modal = made ? made->Get<game::GenericModal>() : nullptr) modal->Show();
+}
+
+}  // namespace
+
+void InstallFrontendServices() {
+  MenuHooks menu;
+  menu.PlaySound = [](game::Clip clip, float volume, bool loop) { Menu().PlaySound(clip, volume, loop); };
+  menu.PlayMusic = [](game::Clip clip, float volume, bool loop) { Menu().PlayMusic(clip, volume, loop); };
+  menu.PlayVoice = [](game::Clip clip) { Menu().PlayVoice(clip); };
+  menu.IsAudioPlaying = [](game::Clip clip) { return Menu().IsAudioPlaying(std::span(&clip, 1)); };
+  menu.DestroyAudioSource = [](game::Clip clip) { Menu().DestroyAudioSource(clip.name); };
+  menu.ChangeSmoothVolume = [](game::Clip clip, float factor) { Menu().ChangeSmoothVolume(clip.name, factor); };
+  menu.VolumeDownAndDestroyAudio = [](game::Clip clip) { Menu().VolumeDownAndDestroyAudio(clip.name); };
+  menu.ClipLength = [](game::Clip clip) {
+    return game::Game::Current().World().Sound().Length("sounds/" + std::string(clip.name) + ".ogg");
+  };
+  menu.LoadAsyncScene = [](const std::string& scene) { Menu().LoadAsyncScene(scene); };
+  menu.HideLoadingPanel = [] { Menu().HideLoading(); };
+  menu.ShowYesNo = [](const YesNoQuestion& q, bool forExit) {
+    engine::Object* made = game::AskYesNo(game::Tools::GetString(q.title), game::Tools::GetString(q.body),
+                                          game::Tools::GetString(q.positive), game::Tools::GetString(q.negative),
+                                          q.onPositive, q.onNegative);
+    if (forExit && made)
+      if (game::GenericUIModal* modal = made->Get<game::GenericUIModal>()) modal->ConfigureForExit();
+    return made;
+  };
+  menu.CloseYesNo = [](engine::Object& modal) {
+    if (game::GenericUIModal* m = modal.Get<game::GenericUIModal>()) m->Close();
+  };
+  menu.YesNoShowing = [] { return game::GenericUIModal::Showing; };
+  menu.LowerYesNoShowing = [] { game::GenericUIModal::Showing = false; };
+  menu.ShowOptionsScreen = [] { Menu().LoadAsyncScene(game::SCENE_OPTIONS); };
+  menu.ShowComingSoon = OpenComingSoon;
+  menu.DestroyOverlay = [] { game::HUD::DestroyIfExists(); };
+  menu.DestroyGameController = [] { game::GameController::Destroy(); };
+  menu.ReloadTexts = [](const std::string& mission) { game::Texts::Reload(mission); };
+  menu.GetString = [](const std::string& key) { return game::Tools::GetString(key); };
+  SetMenuHooks(std::move(menu));
+
+  FilmHooks films;
+  films.playMusic = [](game::Clip clip, float volume, bool loop) { Menu().PlayMusic(clip, volume, loop); };
+  films.playVoice = [](game::Clip clip) { Menu().PlayVoice(clip); };
+  films.playSound = [](game::Clip clip, float volume, bool loop) { Menu().PlaySound(clip, volume, loop); };
+  films.volumeDownAndDestroy = [](std::string_view name) { Menu().VolumeDownAndDestroyAudio(name); };
+  films.destroySource = [](std::string_view name) { Menu().DestroyAudioSource(name); };
+  films.destroyAll = [] { Menu().DestroyAudioSources(); };
+  films.loadAsyncScene = [](engine::World&, const std::string& scene, bool black) {
+    Menu().LoadAsyncScene(scene, black);
+  };
+  films.selectMission = [](std::string_view mission) { game::Parameters::SELECTED_MISSION = std::string(mission); };
+  films.showComingSoon = OpenComingSoon;
+  SetFilmHooks(std::move(films));
+}
+
+}  // namespace frontend

@@ -1,0 +1,68 @@
+#include "game/GameServices.h"
+
+#include "game/Game.h"
+#include "game/config/Parameters.h"
+#include "game/controller/MissionEnd.h"
+#include "game/dialog/DialogController.h"
+#include "game/dialog/DialogHooks.h"
+#include "game/hud/HUD.h"
+#include "game/hud/HudHooks.h"
+#include "game/modal/GenericUIModal.h"
+#include "game/scene/AutoFade.h"
+#include "game/scene/LoadScene.h"
+#include "game/scene/ServiceHooks.h"
+#include "game/text/Texts.h"
+
+namespace game {
+
+namespace {
+
+DialogController* Speech() {
+  if (!HUD::Exists()) return nullptr;
+  return HUD::Instance()->GetObject().GetInChildren<DialogController>();
+}
+
+}  // namespace
+
+engine::Object* AskYesNo(std::string_view title, std::string_view body, std::string_view yes, std::string_view no,
+                         std::function<void()> onYes, std::function<void()> onNo) {
+  engine::Object* made = Game::Current().World().Instantiate(GenericUIModal::kTemplate);
+  GenericUIModal* modal = made ? made->Get<GenericUIModal>() : nullptr;
+  if (!modal) return nullptr;
+  made->SetName("GenericUIModal");
+  modal->Show(title, body, yes, no, std::move(onYes), std::move(onNo));
+  return made;
+}
+
+void InstallGameServices() {
+  HudHooks& hud = Hooks();
+  hud.loadScene = [](std::string_view scene) { Tools::LoadScene(scene); };
+  hud.fadingOut = [] { return AutoFade::FadingOut; };
+  hud.fading = [] { return AutoFade::Fading(); };
+  hud.overlayDestroyed = AutoFade::OverlayDestroyed;
+  hud.modalShowing = [](std::string_view name) { return Game::Current().World().Find(name) != nullptr; };
+
+  DialogHooks& speech = dialogHooks();
+  speech.showingModal = [] { return Parameters::SHOWING_MODAL; };
+  speech.setShowingModal = [](bool showing) { Parameters::SHOWING_MODAL = showing; };
+  speech.showYesNo = [](YesNoQuestion q) {
+    return AskYesNo(q.title, q.body, q.yes, q.no, std::move(q.onYes), std::move(q.onNo));
+  };
+
+  ServiceHooks& services = Services();
+  services.dialogShowing = [] {
+    const DialogController* d = Speech();
+    return d && (d->ShowingDialog || d->ShowingOptions);
+  };
+  services.killDialog = [] {
+    if (DialogController* d = Speech()) d->Kill();
+  };
+  services.clickEmptyDialog = [] {
+    if (DialogController* d = Speech()) d->ClickEmpty();
+  };
+  services.dropTextStore = [] { Texts::Drop(); };
+  services.reloadLocalizedText = [] { Texts::ReloadLocalizedText(); };
+  InstallMissionEnd();
+}
+
+}  // namespace game
