@@ -13,7 +13,7 @@ Object* PointerRouter::HitTest(Vec2 canvas) const {
   for (const bool screen : {true, false}) {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
       const Object& o = *it->object;
-      if (it->picture >= 0 || !o.hit || o.ScreenSpace() != screen) continue;
+      if (it->picture != WalkEntry::kObject || !o.hit || o.ScreenSpace() != screen) continue;
       bool passes = false;
       for (const Object* a = &o; a; a = a->Parent()) passes = passes || a->passesPointer;
       if (passes) continue;

@@ -19,7 +19,7 @@ struct Walker {
     const int order = o.order.value_or(parentOrder);
     const Affine transform = parent * o.LocalTransform();
     const float groupAlpha = parentGroupAlpha * o.groupAlpha;
-    entries.push_back({&o, transform, groupAlpha, order, sequence++, -1});
+    entries.push_back({&o, transform, groupAlpha, order, sequence++, WalkEntry::kObject});
     const auto& children = o.Children();
     size_t picture = 0;
     for (size_t child = 0; child <= children.size(); ++child) {
@@ -27,6 +27,8 @@ struct Walker {
         entries.push_back({&o, transform, groupAlpha, order, sequence++, static_cast<int>(picture++)});
       if (child < children.size()) Visit(*children[child], transform, groupAlpha * o.alpha, order, screen);
     }
+    // What the object's components draw (its label) lies over its pictures and parts.
+    entries.push_back({&o, transform, groupAlpha, order, sequence++, WalkEntry::kComponents});
   }
 };
 

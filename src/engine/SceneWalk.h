@@ -17,7 +17,11 @@ struct WalkEntry {
   float groupAlpha = 1;
   int order = 0;
   int sequence = 0;  // place in the file's order, interleaving pictures and children
-  int picture = -1;  // which of the object's pictures this entry draws; -1: the object itself
+  // Which of the object's pictures this entry draws, or one of the two places of the object itself: where it is hit
+  // (under its pictures and parts) and where its components draw (over them).
+  static constexpr int kObject = -1;
+  static constexpr int kComponents = -2;
+  int picture = kObject;
 };
 
 // Entries sorted back to front.

@@ -155,6 +155,15 @@ Tween& Tweens::Play(std::unique_ptr<Tween> tween) {
   return ref;
 }
 
+bool Tweens::Settling(float withinSeconds) const {
+  const auto settling = [&](const std::unique_ptr<Tween>& t) {
+    if (t->Finished() || t->Paused() || t->OwnerGone()) return false;
+    if (const auto* s = dynamic_cast<const Sequence*>(t.get()); s && s->Endless()) return false;
+    return t->Duration() <= withinSeconds;
+  };
+  return std::ranges::any_of(running_, settling) || std::ranges::any_of(starting_, settling);
+}
+
 void Tweens::Update(float seconds) {
   updating_ = true;
   for (size_t i = 0; i < running_.size(); ++i) running_[i]->Advance(seconds);

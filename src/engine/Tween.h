@@ -114,6 +114,7 @@ class Sequence final : public Tween {
   void Rewind() override;
   bool LoopAgain() override;
   float AppendPoint() const { return duration_; }
+  bool Endless() const { return loops_ < 0; }
 
   std::vector<Entry> entries_;
   float lastStart_ = 0;
@@ -134,6 +135,8 @@ class Tweens {
   void Update(float seconds);
   void Clear() { running_.clear(), starting_.clear(); }
   size_t Count() const { return running_.size() + starting_.size(); }
+  // Something is on its way that ends within that many seconds: a move, a fade. Loops that never end do not count.
+  bool Settling(float withinSeconds) const;
 
  private:
   std::vector<std::unique_ptr<Tween>> running_;

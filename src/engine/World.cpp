@@ -466,7 +466,7 @@ DrawList World::BuildDrawList() const {
       const float a = o.alpha * e.groupAlpha * o.tint.a;
       if (a <= 0) continue;
       list.items.push_back(PictureDraw{p.file, p.box, e.transform, o.tint, o.alpha * e.groupAlpha});
-    } else {
+    } else if (e.picture == WalkEntry::kComponents) {
       for (const auto& c : o.Components())
         if (c->Enabled()) c->Draw(list, e.transform, o.alpha * e.groupAlpha);
     }

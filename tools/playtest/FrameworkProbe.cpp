@@ -6,6 +6,7 @@
 #include "game/inventory/GridItem.h"
 #include "game/inventory/GridManager.h"
 #include "game/inventory/ItemsManager.h"
+#include "game/menu/MenuController.h"
 #include "game/state/Tools.h"
 
 // The framework's answers, read from the overlay and the flags that the game keeps; a question whose part of the
@@ -24,8 +25,13 @@ engine::Object* Active(engine::Handle<engine::Object>& handle) {
 
 }  // namespace
 
-std::string FrameworkProbe::Busy(app::Application&) {
+std::string FrameworkProbe::Busy(app::Application& game) {
+  if (game.World().LoadPending()) return "a scene loading";
+  if (game.World().SceneName() == "Splash") return "the splash screen";
+  if (const game::MenuController* menu = game::MenuController::instance(); menu && menu->Loading())
+    return "the loading cover";
   if (game::Hooks().fading && game::Hooks().fading()) return "a scene change";
+  if (game.World().GetTweens().Settling(3)) return "something moving or fading";
   if (game::HUD* hud = Overlay()) {
     if (hud->processing || hud->movingInventory) return "the briefcase opening or closing";
     if (hud->showingPickedItem) return "the picked-up item's banner";
@@ -98,13 +104,19 @@ Answer<bool> FrameworkProbe::PrepareStart(game::Store& store, const std::string&
   return true;
 }
 
-// Done once a room of the mission is on screen; on the way, the briefing's Play button.
+// Done once a room of the mission is on screen; on the way: the menu's Missions, the mission's pin on the map and
+// the briefing's Play button.
 Answer<engine::Object*> FrameworkProbe::NextStartStep(app::Application& game, const std::string& mission) {
   const game::Mission* record = app::FindMission(mission);
-  const std::string& scene = game.World().SceneName();
+  engine::World& world = game.World();
+  const std::string& scene = world.SceneName();
   for (const std::string_view room : record->rooms)
     if (room == scene) return nullptr;
-  if (engine::Object* play = game.World().Find("PlayButton")) return play;
+  const std::string pin = mission + "Mission";
+  const std::pair<std::string_view, std::string_view> kWay[] = {
+      {"Menu", "MissionsButton"}, {"Map", pin}, {"MissionDetailNew", "PlayButton"}};
+  for (const auto& [screen, button] : kWay)
+    if (scene == screen) return world.Find(button);
   return std::nullopt;
 }
 

@@ -31,7 +31,7 @@ void ForEachObject(engine::World& world, const std::function<void(engine::Object
 
 Targeting::Targeting(engine::World& world, const engine::Viewport& viewport) : world_(world), viewport_(viewport) {
   for (const engine::WalkEntry& e : engine::WalkScene(world))
-    if (e.picture < 0) transforms_[e.object] = e.transform;
+    if (e.picture == engine::WalkEntry::kObject) transforms_[e.object] = e.transform;
 }
 
 std::string Targeting::PathOf(const engine::Object& o) {

@@ -150,6 +150,11 @@ void MenuController::HideLoading() {
   Hide();
 }
 
+bool MenuController::Loading() const {
+  engine::Object* container = const_cast<MenuController*>(this)->loadingContainer();
+  return container && container->Active();
+}
+
 engine::Routine MenuController::LoadScene(std::string scene) {
   co_await engine::Seconds(0.1);
   GetWorld().LoadSceneAsync(scene);

@@ -71,6 +71,8 @@ class MenuController : public engine::Component {
   void LoadAsyncScene(std::string_view scene);
   void LoadAsyncScene(std::string_view scene, bool black);
   void HideLoading();
+  // The loading cover is up: a scene is on its way.
+  bool Loading() const;
 
   // Slides the bar down with message, keeps it seconds, slides it back up.
   void ShowNotibar(std::string_view message, float seconds);

@@ -1,6 +1,7 @@
 #include "game/room/BaseManager.h"
 
 #include "game/dialog/DialogController.h"
+#include "game/menu/MenuController.h"
 
 #include <array>
 
@@ -31,6 +32,7 @@ void BaseManager::OnCreate() {
   HUD* hud = HUD::Instance();
   if (hud) hud->GetObject().SetActive(true);
   showingLost = false;
+  if (MenuController* menu = MenuController::instance()) menu->HideLoading();
   Tools::SetPrefGlobalBool(PREFS_NEW_GAME, false);
   if (hud) {
     hud->UpdateMouseText("");
