@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/World.h"
+#include "game/Constants.h"
+#include "game/Game.h"
+#include "game/hud/FrameworkComponents.h"
+#include "game/hud/HUD.h"
+#include "game/hud/HudHooks.h"
+#include "game/inventory/GridItem.h"
+#include "game/inventory/GridManager.h"
+#include "game/inventory/ItemsManager.h"
+#include "game/state/Tools.h"
+#include "game/tutorial/CircleMask.h"
+#include "game/tutorial/GuidanceComponents.h"
+
+namespace game {
+namespace {
+
+const Mission CONSTRUCTION{.name = "Construction"};
+const Mission LAB{.name = "Lab"};
+const Mission* const MISSIONS[] = {&CONSTRUCTION, &LAB};
+
+// The baked templates in a folder of this test's own, with the nulls that bake writes left out.
+std::filesystem::path Content() {
+  namespace fs = std::filesystem;
+  const fs::path out = fs::temp_directory_path() / "loose-ends-tutorial-content";
+  fs::remove_all(out);
+  fs::copy(LOOSE_ENDS_CONTENT, out, fs::copy_options::recursive);
+  for (const auto& entry : fs::recursive_directory_iterator(out)) {
+    if (entry.path().extension() != ".json") continue;
+    nlohmann::json data = nlohmann::json::parse(std::ifstream(entry.path()));
+    for (auto& object : data["objects"])
+      for (auto it = object.begin(); it != object.end();) it = it->is_null() ? object.erase(it) : std::next(it);
+    std::ofstream(entry.path()) << data.dump();
+  }
+  return out;
+}
+
+const std::filesystem::path& BakedContent() {
+  static const std::filesystem::path content = Content();
+  return content;
+}
+
+// A headless run in the first mission; the overlay is made by Start, once the saved step is in place.
+class Tutorial : public ::testing::Test {
+ protected:
+  Tutorial() {
+    RegisterFrameworkComponents(world);
+    Hooks() = {};
+    RegisterGuidanceComponents(world);
+    Tools::SetPrefGlobalString(PREFS_CURRENT_MISSION, "Construction");
+  }
+  ~Tutorial() override { Hooks() = {}; }
+
+  void Start(std::optional<int> savedStep = std::nullopt, std::vector<std::string> items = {}) {
+    if (savedStep) Tools::SetPrefInt(HELP_CIRCLE, *savedStep);
+    for (const std::string& item : items) ItemsManager::SaveItem(item);
+    hud = HUD::Instance();
+    ASSERT_NE(hud, nullptr);
+    mask = hud->Mask();
+    ASSERT_NE(mask, nullptr);
+    Frame();
+  }
+  void Frame(std::vector<engine::InputEvent> input = {}) { world.Frame(STEP, input); }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += STEP) Frame();
+  }
+  void Tap(engine::Vec2 canvas) {
+    const engine::Vec2 at = world.GetViewport().ToPixels(canvas);
+    Frame({engine::PointerMove{at.x, at.y}});
+    Frame({engine::PointerPress{at.x, at.y}});
+    Frame({engine::PointerRelease{at.x, at.y}});
+  }
+  engine::Vec2 Hole() const { return mask->screen->WorldPosition(); }
+  engine::Vec2 Slot(std::string_view item) { return hud->SlotVector(item); }
+  // Opens the briefcase as its icon would, and lets the panel and the hole arrive.
+  void OpenBriefcase() {
+    hud->ShowInventory();
+    Run(0.8f);
+  }
+
+  static constexpr float STEP = 0.02f;
+  engine::World world{{.content = BakedContent()}};
+  std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+  Game game{{world, store, MISSIONS}};
+  HUD* hud = nullptr;
+  CircleMask* mask = nullptr;
+};
+
+void ExpectNear(engine::Vec2 actual, engine::Vec2 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 0.5f);
+  EXPECT_NEAR(actual.y, expected.y, 0.5f);
+}
+
+TEST_F(Tutorial, ResumesAtTheSavedStep) {
+  struct Case {
+    std::optional<int> saved;
+    bool showing;
+    engine::Vec2 hole;  // where the round hole stands, when it shows
+    bool briefcaseOpen;
+    int stepAfter;
+  };
+  const Case cases[] = {
+      {std::nullopt, true, {-280, -80}, false, 1},
+      {3, true, {-730, -60}, false, 3},
+      {5, true, {-580, 250}, true, 5},
+      {7, false, {}, false, 7},
+      {11, false, {}, false, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved ? "saved step " + std::to_string(*c.saved) : "new mission");
+    Tools::DeleteAllPrefs("Construction");
+    HUD::DestroyIfExists();
+    Frame();
+    Start(c.saved, {"Keys"});
+    EXPECT_EQ(mask->IsShowing(), c.showing);
+    EXPECT_EQ(hud->showingInventory, c.briefcaseOpen);
+    EXPECT_EQ(hud->currentCircle, c.stepAfter);
+    if (c.saved == 11) {
+      EXPECT_EQ(Tools::GetPrefInt(HELP_CIRCLE), 12);
+    }
+    if (!c.showing) continue;
+    // Placed at once on re-entry, not moved there.
+    ExpectNear(Hole(), c.hole);
+    const engine::DrawList drawn = world.BuildDrawList();
+    const auto dark =
+        std::ranges::find_if(drawn.items, [](const auto& i) { return std::holds_alternative<engine::MaskDraw>(i); });
+    ASSERT_NE(dark, drawn.items.end());
+    const auto& hole = std::get<engine::MaskDraw>(*dark);
+    EXPECT_TRUE(hole.round);
+    EXPECT_FLOAT_EQ(hole.color.a, 0.7f);
+    ExpectNear(hole.hole.Centre(), Hole());
+    EXPECT_GE(hole.hole.Width(), 2 * CircleMask::RADIUS);  // it pulses up from the radius
+  }
+}
+
+TEST_F(Tutorial, MovesOnOnlyWhileTheMaskShowsAndStoresOnlyStepsOfTheTable) {
+  Start(1);
+  hud->MoveToNextCircle();  // the keys are taken
+  EXPECT_EQ(hud->currentCircle, 2);
+  EXPECT_EQ(Tools::GetPrefInt(HELP_CIRCLE), 2);
+  Run(0.1f);
+  EXPECT_GT(Hole().x, -340);  // still travelling from the keys to the body
+  Run(0.4f);
+  ExpectNear(Hole(), {-340, -80});
+
+  hud->currentCircle = 6;
+  hud->MoveToNextCircle();  // step 7 has no hole of its own: nothing is stored, the hole stays
+  EXPECT_EQ(hud->currentCircle, 7);
+  EXPECT_EQ(Tools::GetPrefInt(HELP_CIRCLE), 2);
+  ExpectNear(Hole(), {-340, -80});
+
+  // The toolbox lesson is over: later pick-ups of the body must not count up to the briefcase lesson of step 10,
+  // whose briefcase would then refuse to close.
+  hud->EndCircle();
+  for (int i = 0; i < 3; ++i) hud->MoveToNextCircle();
+  EXPECT_EQ(hud->currentCircle, 7);
+  OpenBriefcase();
+  EXPECT_EQ(hud->currentCircle, 7);
+  hud->HideInventory();
+  Run(0.5f);
+  EXPECT_FALSE(hud->showingInventory);
+}
+
+TEST_F(Tutorial, OutsideTheFirstMissionNothingMoves) {
+  Tools::SetPrefGlobalString(PREFS_CURRENT_MISSION, "Lab");
+  Start();
+  EXPECT_FALSE(mask->IsShowing());
+  mask->Briefcase();
+  hud->MoveToNextCircle();
+  EXPECT_EQ(hud->currentCircle, 1);
+}
+
+TEST_F(Tutorial, TheBriefcaseLessonLeadsFromTheIconToTheKeysAndOn) {
+  Start(4, {"Keys", "DeadBody", "Pallet"});
+  // Step 4: the hole has the briefcase's shape and lets nothing else through.
+  EXPECT_FALSE(mask->RoundHole());
+  const engine::Vec2 icon = hud->briefcase->WorldPosition();
+  EXPECT_TRUE(mask->InsideHole(icon));
+  Tap(icon);
+  Run(0.8f);
+  EXPECT_TRUE(hud->showingInventory);
+  EXPECT_EQ(hud->currentCircle, 5);
+  EXPECT_EQ(Tools::GetPrefInt(HELP_CIRCLE), 5);
+  EXPECT_TRUE(mask->RoundHole());
+  ExpectNear(Hole(), {-580, 250});
+  ExpectNear(Slot("Keys"), {-580, 250});
+
+  // Choosing the keys in the first slot closes the briefcase and points at the toolbox.
+  Tap(Slot("Keys"));
+  EXPECT_EQ(hud->currentCircle, 6);
+  Run(0.5f);
+  ExpectNear(Hole(), {-615, -180});
+  EXPECT_EQ(hud->GetObject().GetInChildren<GridManager>()->selectedItem->itemName, "Keys");
+}
+
+TEST_F(Tutorial, TheHolePassesATapOnlyToTheStepsTarget) {
+  struct Case {
+    int step;
+    const char* item;
+  };
+  for (const Case c : {Case{5, "Keys"}, Case{12, "BucketWater"}, Case{25, "Pallet"}}) {
+    SCOPED_TRACE(c.item);
+    HUD::DestroyIfExists();
+    Frame();
+    Tools::DeleteAllPrefs("Construction");
+    Start(5, {"Keys", "Bucket", "BucketWater", "Pallet"});
+    hud->currentCircle = c.step;
+    mask->MoveSpecificItem(Slot(c.item));
+    Run(0.5f);
+    ASSERT_TRUE(hud->showingInventory);
+    // Inside the hole but beside the slot lies the briefcase's backdrop, which would close it.
+    const engine::Vec2 beside = Slot(c.item) + engine::Vec2{86, 0};
+    ASSERT_TRUE(mask->InsideHole(beside));
+    Tap(beside);
+    Run(0.5f);
+    EXPECT_TRUE(hud->showingInventory);
+    EXPECT_EQ(hud->currentCircle, c.step);
+    EXPECT_FALSE(hud->GetObject().GetInChildren<GridManager>()->selectedItem);
+    // Outside the hole nothing behind the dark is reached either.
+    Tap({0, -400});
+    Run(0.5f);
+    EXPECT_TRUE(hud->showingInventory);
+  }
+}
+
+TEST_F(Tutorial, TheViewLessonEndsOnTheFilledBucket) {
+  Start(10, {"Keys", "Bucket", "BucketWater"});
+  EXPECT_FALSE(mask->IsShowing());  // the room shows it when the bucket is filled
+  hud->BriefcaseCircle();
+  Frame();
+  OpenBriefcase();
+  EXPECT_EQ(hud->currentCircle, 11);
+  ExpectNear(Hole(), {-446, 483});
+  hud->HideInventory();  // refused until the bucket is viewed
+  Run(0.5f);
+  EXPECT_TRUE(hud->showingInventory);
+
+  Tap({-446, 483});  // VIEW
+  EXPECT_EQ(hud->selectedAction, HUD::Action::VIEW);
+  EXPECT_EQ(hud->currentCircle, 12);
+  EXPECT_EQ(Tools::GetPrefInt(HELP_CIRCLE), 12);
+  Run(0.5f);
+  ExpectNear(Hole(), Slot("BucketWater"));
+  Tap(Slot("BucketWater"));
+  EXPECT_FALSE(mask->IsShowing());
+}
+
+TEST_F(Tutorial, TheCombinationLessonPlaysBetweenTheSlotsAndTheDarkEndsIt) {
+  Start(20, {"Keys", "Pallet", "CementWet"});
+  hud->BriefcaseCircle();
+  Frame();
+  OpenBriefcase();
+  EXPECT_EQ(hud->currentCircle, 21);
+  ExpectNear(Hole(), Slot("Pallet"));
+  Run(1.3f);  // half a second's wait, a second's travel
+  ExpectNear(Hole(), Slot("CementWet"));
+  Tap({0, -450});  // the dark layer, away from the hole
+  EXPECT_FALSE(mask->IsShowing());
+}
+
+TEST_F(Tutorial, TheDarkLayerEndsTheMaskOnlyAtTheCombinationStep) {
+  Start(3);
+  Tap({600, 300});
+  EXPECT_TRUE(mask->IsShowing());
+  EXPECT_FALSE(hud->showingInventory);
+}
+
+TEST_F(Tutorial, TheReturnLessonGoesFromTheBoardToItsPlace) {
+  Start(25, {"Keys", "Pallet"});
+  Tools::SetPrefBool(PREFS_SUCCESS, true);
+  hud->BriefcaseCircle();
+  Frame();
+  OpenBriefcase();
+  EXPECT_EQ(hud->currentCircle, 25);
+  ExpectNear(Hole(), Slot("Pallet"));
+  Tap(Slot("Pallet"));
+  EXPECT_EQ(hud->currentCircle, 26);
+  Run(0.5f);
+  ExpectNear(Hole(), {-730, -60});
+}
+
+TEST_F(Tutorial, TheBriefcaseLessonWithoutTheBoardKeepsTheHoleOnTheIcon) {
+  Start(25, {"Keys"});
+  hud->BriefcaseCircle();
+  Frame();
+  OpenBriefcase();
+  EXPECT_FALSE(mask->RoundHole());
+  EXPECT_TRUE(mask->IsShowing());
+}
+
+}  // namespace
+}  // namespace game
