@@ -38,11 +38,13 @@ std::unique_ptr<engine::Tween> FadeOut(engine::Object& spot, float speed) {
   return fade;
 }
 
-// Lights the given spotlights together, holds them, and puts them out together; each fade-out lowers the flag.
+// Lights the given spotlights together, holds them, and puts them out together; the end of the show lowers the flag.
 void Show(std::span<engine::Object* const> lit) {
   engine::Sequence& sequence = NewSequence();
+  constexpr float out = SPOTLIGHT_FADE + SPOTLIGHT_HOLD;
   for (engine::Object* spot : lit) sequence.Insert(0, engine::AlphaTo(*spot, 1, SPOTLIGHT_FADE));
-  for (engine::Object* spot : lit) sequence.Insert(SPOTLIGHT_FADE + SPOTLIGHT_HOLD, FadeOut(*spot, SPOTLIGHT_FADE));
+  for (engine::Object* spot : lit) sequence.Insert(out, engine::AlphaTo(*spot, 0, SPOTLIGHT_FADE));
+  sequence.InsertCallback(out + SPOTLIGHT_FADE, SpotlightEnd);
 }
 
 void Hide(float speed) {
