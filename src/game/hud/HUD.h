@@ -140,6 +140,8 @@ class HUD : public engine::Component {
   static const std::map<int, engine::Vec2>& CircleCoordinates();
   CircleMask* Mask() const;
   bool TutorialMaskShowing() const;  // the keys W, Escape, V and C are ignored meanwhile
+  // The V and C keys: VIEW or USE while the briefcase is open, nothing while the tutorial's mask shows.
+  void SelectorKey(Action action);
   void SetupCircle(bool init);
   void SetupCircle() { SetupCircle(false); }
   void MoveToNextCircle();

@@ -1,81 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/World.h"
-#include "game/Constants.h"
-#include "game/Game.h"
-#include "game/hud/FrameworkComponents.h"
-#include "game/hud/HUD.h"
-#include "game/hud/HudHooks.h"
+#include "OverlayFixture.h"
 #include "game/inventory/GridItem.h"
 #include "game/inventory/GridManager.h"
-#include "game/inventory/ItemsManager.h"
-#include "game/state/Tools.h"
 #include "game/tutorial/CircleMask.h"
-#include "game/tutorial/GuidanceComponents.h"
 
 namespace game {
 namespace {
 
-const Mission CONSTRUCTION{.name = "Construction"};
-const Mission LAB{.name = "Lab"};
-const Mission* const MISSIONS[] = {&CONSTRUCTION, &LAB};
-
-// The baked templates in a folder of this test's own, with the nulls that bake writes left out.
-std::filesystem::path Content() {
-  namespace fs = std::filesystem;
-  const fs::path out = fs::temp_directory_path() / "loose-ends-tutorial-content";
-  fs::remove_all(out);
-  fs::copy(LOOSE_ENDS_CONTENT, out, fs::copy_options::recursive);
-  for (const auto& entry : fs::recursive_directory_iterator(out)) {
-    if (entry.path().extension() != ".json") continue;
-    nlohmann::json data = nlohmann::json::parse(std::ifstream(entry.path()));
-    for (auto& object : data["objects"])
-      for (auto it = object.begin(); it != object.end();) it = it->is_null() ? object.erase(it) : std::next(it);
-    std::ofstream(entry.path()) << data.dump();
-  }
-  return out;
-}
-
-const std::filesystem::path& BakedContent() {
-  static const std::filesystem::path content = Content();
-  return content;
-}
-
-// A headless run in the first mission; the overlay is made by Start, once the saved step is in place.
-class Tutorial : public ::testing::Test {
+// The first mission; the overlay is made by Start, once the saved step is in place.
+class Tutorial : public testing::OverlayRun {
  protected:
-  Tutorial() {
-    RegisterFrameworkComponents(world);
-    Hooks() = {};
-    RegisterGuidanceComponents(world);
-    Tools::SetPrefGlobalString(PREFS_CURRENT_MISSION, "Construction");
-  }
-  ~Tutorial() override { Hooks() = {}; }
-
   void Start(std::optional<int> savedStep = std::nullopt, std::vector<std::string> items = {}) {
     if (savedStep) Tools::SetPrefInt(HELP_CIRCLE, *savedStep);
-    for (const std::string& item : items) ItemsManager::SaveItem(item);
-    hud = HUD::Instance();
+    MakeOverlay(items);
     ASSERT_NE(hud, nullptr);
     mask = hud->Mask();
     ASSERT_NE(mask, nullptr);
-    Frame();
-  }
-  void Frame(std::vector<engine::InputEvent> input = {}) { world.Frame(STEP, input); }
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += STEP) Frame();
-  }
-  void Tap(engine::Vec2 canvas) {
-    const engine::Vec2 at = world.GetViewport().ToPixels(canvas);
-    Frame({engine::PointerMove{at.x, at.y}});
-    Frame({engine::PointerPress{at.x, at.y}});
-    Frame({engine::PointerRelease{at.x, at.y}});
   }
   engine::Vec2 Hole() const { return mask->screen->WorldPosition(); }
   engine::Vec2 Slot(std::string_view item) { return hud->SlotVector(item); }
@@ -85,11 +30,6 @@ class Tutorial : public ::testing::Test {
     Run(0.8f);
   }
 
-  static constexpr float STEP = 0.02f;
-  engine::World world{{.content = BakedContent()}};
-  std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
-  Game game{{world, store, MISSIONS}};
-  HUD* hud = nullptr;
   CircleMask* mask = nullptr;
 };
 
@@ -248,8 +188,13 @@ TEST_F(Tutorial, TheViewLessonEndsOnTheFilledBucket) {
   EXPECT_EQ(Tools::GetPrefInt(HELP_CIRCLE), 12);
   Run(0.5f);
   ExpectNear(Hole(), Slot("BucketWater"));
+  // C under the mask would make the next click choose the bucket and close the briefcase.
+  hud->SelectorKey(HUD::Action::USE);
+  EXPECT_EQ(hud->selectedAction, HUD::Action::VIEW);
   Tap(Slot("BucketWater"));
   EXPECT_FALSE(mask->IsShowing());
+  hud->SelectorKey(HUD::Action::USE);
+  EXPECT_EQ(hud->selectedAction, HUD::Action::USE);
 }
 
 TEST_F(Tutorial, TheCombinationLessonPlaysBetweenTheSlotsAndTheDarkEndsIt) {
