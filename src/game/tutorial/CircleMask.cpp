@@ -67,7 +67,6 @@ void CircleMask::OnFirstFrame() {
     if (Button* button = background->Get<Button>()) background->RemoveComponent(*button);
   HUD* hud = Overlay();
   if (!hud) return;
-  steps_.Begin(*hud);
   if (hud->currentMission == DEFAULT_MISSION && hud->currentCircle >= 1 && hud->currentCircle <= 5)
     hud->SetupCircle(true);
   PlaceDarkBands();
@@ -167,6 +166,8 @@ void CircleMask::DoSetupDelayed() {
 }
 
 void CircleMask::Briefcase() {
+  // The briefcase as it is now is the starting point: opening it, even later in this frame, moves the lesson on.
+  if (HUD* hud = Overlay(); hud && !IsShowing()) steps_.Begin(*hud);
   GetObject().SetActive(true);
   CancelInvoke("TurnOn");
   KillMove();

@@ -174,7 +174,6 @@ TEST_F(Tutorial, TheViewLessonEndsOnTheFilledBucket) {
   Start(10, {"Keys", "Bucket", "BucketWater"});
   EXPECT_FALSE(mask->IsShowing());  // the room shows it when the bucket is filled
   hud->BriefcaseCircle();
-  Frame();
   OpenBriefcase();
   EXPECT_EQ(hud->currentCircle, 11);
   ExpectNear(Hole(), {-446, 483});
@@ -200,7 +199,6 @@ TEST_F(Tutorial, TheViewLessonEndsOnTheFilledBucket) {
 TEST_F(Tutorial, TheCombinationLessonPlaysBetweenTheSlotsAndTheDarkEndsIt) {
   Start(20, {"Keys", "Pallet", "CementWet"});
   hud->BriefcaseCircle();
-  Frame();
   OpenBriefcase();
   EXPECT_EQ(hud->currentCircle, 21);
   ExpectNear(Hole(), Slot("Pallet"));
@@ -221,7 +219,6 @@ TEST_F(Tutorial, TheReturnLessonGoesFromTheBoardToItsPlace) {
   Start(25, {"Keys", "Pallet"});
   Tools::SetPrefBool(PREFS_SUCCESS, true);
   hud->BriefcaseCircle();
-  Frame();
   OpenBriefcase();
   EXPECT_EQ(hud->currentCircle, 25);
   ExpectNear(Hole(), Slot("Pallet"));
@@ -234,7 +231,6 @@ TEST_F(Tutorial, TheReturnLessonGoesFromTheBoardToItsPlace) {
 TEST_F(Tutorial, TheBriefcaseLessonWithoutTheBoardKeepsTheHoleOnTheIcon) {
   Start(25, {"Keys"});
   hud->BriefcaseCircle();
-  Frame();
   OpenBriefcase();
   EXPECT_FALSE(mask->RoundHole());
   EXPECT_TRUE(mask->IsShowing());
