@@ -215,6 +215,18 @@ TEST_F(Tutorial, TheDarkLayerEndsTheMaskOnlyAtTheCombinationStep) {
   EXPECT_FALSE(hud->showingInventory);
 }
 
+TEST_F(Tutorial, TheItemViewerLiesAboveTheMaskAndTakesTaps) {
+  Start(3);
+  engine::Object* viewer = world.Instantiate("Prefabs/Common/ItemModal");
+  ASSERT_NE(viewer, nullptr);
+  Frame();
+  const engine::Vec2 close = viewer->FindDeep("CloseButton")->WorldPosition();
+  ASSERT_FALSE(mask->InsideHole(close));
+  Tap(close);
+  EXPECT_TRUE(viewer->Destroying());
+  EXPECT_TRUE(mask->IsShowing());
+}
+
 TEST_F(Tutorial, TheReturnLessonGoesFromTheBoardToItsPlace) {
   Start(25, {"Keys", "Pallet"});
   Tools::SetPrefBool(PREFS_SUCCESS, true);
