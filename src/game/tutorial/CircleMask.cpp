@@ -41,10 +41,9 @@ void CircleMask::OnCreate() {
   screen = GetObject().Find("Screen");
   briefcase = GetObject().Find("BriefcaseHole");
   background = GetObject().Find("Background");
-  darkArea_ = {-2000, -1000, 2000, 1000};
   if (background) {
-    // The dark layer takes taps around the hole only: its one box becomes four bands that follow the hole.
-    if (background->hit) darkArea_ = Transformed(background->WorldTransform(), *background->hit);
+    // The dark layer takes taps around the hole only, by four bands that follow the hole. The template gives it
+    // no area of its own, so that an overlay without this component never has a layer that swallows every tap.
     background->hit.reset();
     for (int i = 0; i < DARK_BANDS; ++i) background->AddChild("Dark");
   }
@@ -291,7 +290,7 @@ bool CircleMask::Passes(const engine::Object& target, engine::Vec2 canvas) const
 
 void CircleMask::PlaceDarkBands() {
   if (!background) return;
-  const engine::Box all = darkArea_;
+  const engine::Box all = DARK_AREA;
   std::array<engine::Box, DARK_BANDS> bands{};
   if (const std::optional<engine::Box> hole = HoleBox()) {
     const engine::Box h = *hole;

@@ -87,7 +87,8 @@ class CircleMask : public engine::Component {
   HUD* Overlay() const;
 
   engine::Handle<engine::Tween> briefcasePulse_, move_;
-  engine::Box darkArea_;  // the dark layer's extent, in canvas units
+  // The dark layer's extent, in canvas units: beyond the widest window.
+  static constexpr engine::Box DARK_AREA{-2000, -1000, 2000, 1000};
   engine::PointerRouter* router_ = nullptr;
   bool briefcaseTarget_ = false;
   TutorialSteps steps_;
