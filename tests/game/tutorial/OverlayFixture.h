@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,11 +30,20 @@ inline const Mission MUSEUM{.name = "Museum"};
 inline const Mission PRISON{.name = "Prison"};
 inline const Mission* const MISSIONS[] = {&CONSTRUCTION, &LAB, &SNOW, &MUSEUM, &PRISON};
 
-// The baked templates in a folder of these tests' own, with the nulls that bake writes left out.
+// The baked templates in a folder of this test process's own (the tests run side by side), with the nulls that bake
+// writes left out. It goes when the process ends.
+struct BakedCopy {
+  std::filesystem::path folder;
+  ~BakedCopy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+};
+
 inline const std::filesystem::path& BakedContent() {
-  static const std::filesystem::path content = [] {
+  static const BakedCopy content{[] {
     namespace fs = std::filesystem;
-    const fs::path out = fs::temp_directory_path() / "loose-ends-guidance-content";
+    const fs::path out = fs::temp_directory_path() / ("loose-ends-guidance-content-" + std::to_string(getpid()));
     fs::remove_all(out);
     fs::copy(LOOSE_ENDS_CONTENT, out, fs::copy_options::recursive);
     for (const auto& entry : fs::recursive_directory_iterator(out)) {
@@ -44,8 +54,8 @@ inline const std::filesystem::path& BakedContent() {
       std::ofstream(entry.path()) << data.dump();
     }
     return out;
-  }();
-  return content;
+  }()};
+  return content.folder;
 }
 
 class OverlayRun : public ::testing::Test {
