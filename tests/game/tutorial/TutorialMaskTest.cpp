@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "OverlayFixture.h"
+#include "engine/PointerRouter.h"
 #include "game/inventory/GridItem.h"
 #include "game/inventory/GridManager.h"
+#include "game/room/Interactable.h"
 #include "game/tutorial/CircleMask.h"
 
 namespace game {
@@ -213,6 +215,32 @@ TEST_F(Tutorial, TheDarkLayerEndsTheMaskOnlyAtTheCombinationStep) {
   Tap({600, 300});
   EXPECT_TRUE(mask->IsShowing());
   EXPECT_FALSE(hud->showingInventory);
+}
+
+TEST_F(Tutorial, AtTheToolboxAndAtTheBoardsPlaceTheHolePassesOnlyHotspots) {
+  Start(6, {"Keys"});
+  mask->Briefcase();
+  hud->SetupCircle(true);
+  Frame();
+  // A room's things in world space, all inside the hole at the toolbox.
+  const auto thing = [&](const char* name, engine::Vec2 at, bool hotspot) -> engine::Object& {
+    engine::Object& o = world.SceneRoot().AddChild(name);
+    o.position = at;
+    o.hit = engine::Box{-30, -30, 30, 30};
+    if (hotspot) o.Add<Interactable>();
+    return o;
+  };
+  engine::Object& toolbox = thing("Toolbox", {-615, -180}, true);
+  engine::Object& barrow = thing("WheelBarrowSand", {-615, -120}, true);
+  thing("Plank", {-670, -180}, false);
+  Frame();
+  EXPECT_EQ(world.Pointer().HitTest({-615, -180}), &toolbox);
+  EXPECT_EQ(world.Pointer().HitTest({-615, -120}), nullptr);
+  EXPECT_EQ(world.Pointer().HitTest({-670, -180}), nullptr);
+
+  hud->currentCircle = 26;
+  EXPECT_EQ(world.Pointer().HitTest({-615, -120}), &barrow);
+  EXPECT_EQ(world.Pointer().HitTest({-670, -180}), nullptr);
 }
 
 TEST_F(Tutorial, TheItemViewerLiesAboveTheMaskAndTakesTaps) {
