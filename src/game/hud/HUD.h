@@ -5,6 +5,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,8 @@
 namespace game {
 
 class GridManager;
+class CircleMask;
+struct Achievements;
 
 class HUD : public engine::Component {
  public:
@@ -128,6 +132,59 @@ class HUD : public engine::Component {
   engine::Handle<engine::Object> inventory, blur, buttons, mapIcon, briefcase, briefcaseOpen, viewButton, useButton,
       mouseText, characterText, pagerIcon, pauseIcon, finishMission, pickedItem, redPanel, continuePanel,
       timePassedPanel, fade, circleMask, achievementsBar, dialogPanel;
+
+  // --- The tutorial's spotlight and the overlay's presentations (HUDTutorial.cpp, HUDOverlays.cpp) ---
+
+  // The tutorial of the first mission: its step table, the mask and the moves between steps. A slot's vector is
+  // where the slot of that item lies with the briefcase open, in canvas units; it throws without such a slot.
+  static const std::map<int, engine::Vec2>& CircleCoordinates();
+  CircleMask* Mask() const;
+  bool TutorialMaskShowing() const;  // the keys W, Escape, V and C are ignored meanwhile
+  // The V and C keys: VIEW or USE while the briefcase is open, nothing while the tutorial's mask shows.
+  void SelectorKey(Action action);
+  void SetupCircle(bool init);
+  void SetupCircle() { SetupCircle(false); }
+  void MoveToNextCircle();
+  void SetupCircleDelayed();
+  void CombineCircle();
+  void ItemReturnCircle();
+  void BriefcaseCircle();
+  engine::Vec2 SlotVector(std::string_view item);
+  const std::map<int, engine::Vec2>& circleCoordinates = CircleCoordinates();
+
+  // The time-passed panel: fades in over 2 s, shows value for 3 s (middleCallback runs once it is opaque), fades
+  // out over 2 s, then finalCallback.
+  static constexpr float TIME_PASSED_FADE = 2, TIME_PASSED_HOLD = 3;
+  void ShowTimePassed(const std::string& value, std::function<void()> middleCallback,
+                      std::function<void()> finalCallback);
+  void SetTimePassedText(const std::string& t);
+  bool showingTimePassed = false;
+  // The black bars of a cut scene, slid in from above and below.
+  static constexpr float CUT_SCENE_SPEED = 0.7f;
+  void ShowCutScene();
+  void HideCutScene();
+  bool showingCutScene = false;
+  // The achievement bar: slides down, stays 5 s, slides back.
+  static constexpr float ACHIEVEMENT_SPEED = 0.35f, ACHIEVEMENT_STAY = 5;
+  void ShowAchievement(const Achievements& achievement);
+  void HideAchievement();
+  // The mission map of Snow, Museum and Prison, opened by M or the map icon.
+  void OpenMissionMap();
+  void OpenSnowMap();
+  void OpenMuseumMap();
+  void OpenPrisonMap();
+  void ActivateSnowMap();
+  void DeactivateSnowMap();
+  // The pager icon's blink for a new hint or an idle player: 2 s, ending lit; with the pager's tone when asked.
+  void PagerIconEffect(bool addVibration);
+  bool animatingHint = false;
+  engine::Handle<engine::Tween> pagerSequence;
+
+ private:
+  engine::Object* CutSceneBars() const;
+
+ public:
+  // --- end of the tutorial's and the presentations' block ---
 
  private:
   engine::Routine Hide();

@@ -1,0 +1,36 @@
+// The room's spotlights: on the S key or a two-finger touch every clickable thing of the room lights up for two
+// seconds, so that a stuck player sees what can be clicked. Each "<Thing>Spot" object tagged "Spotlight" is one
+// light; its alpha is 0 except while they show.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Object.h"
+#include "engine/Tween.h"
+
+namespace game::Tools {
+
+inline constexpr std::string_view SPOTLIGHT_TAG = "Spotlight";
+inline constexpr float SPOTLIGHT_FADE = 0.3f;
+inline constexpr float SPOTLIGHT_HOLD = 2;
+inline constexpr float SPOTLIGHT_HIDE = 0.2f;
+
+// The lights are showing: no new show starts meanwhile.
+inline bool showingSpotlights = false;
+// The one running show or hide; each new one kills it first, without completing it.
+inline engine::Handle<engine::Sequence> seqHotspots;
+
+void InitSpotlights();
+void ShowSpotlights();
+void ShowImportantSpotlights();
+std::vector<engine::Object*> FilterImportantSpotlights(std::span<engine::Object* const> objects);
+// Fades them out over 0.2 s (a hotspot was clicked), or at once (a tap, the briefcase, a scene change).
+void HideSpotlights();
+void ForceHideSpotlights();
+void TurnOffHotspots(std::span<engine::Object* const> objects, float speed);
+void SpotlightEnd();
+
+}  // namespace game::Tools
