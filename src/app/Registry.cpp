@@ -5,11 +5,13 @@
 #include "frontend/films/Films.h"
 #include "game/hud/FrameworkComponents.h"
 #include "game/modal/ModalComponents.h"
+#include "game/tutorial/GuidanceComponents.h"
 
 namespace app {
 
 void RegisterAll(engine::World& world) {
   game::RegisterFrameworkComponents(world);
+  game::RegisterGuidanceComponents(world);
   game::RegisterModalComponents(world);
   frontend::RegisterScreens(world);
   frontend::RegisterFilms(world);

@@ -124,8 +124,8 @@ TEST(Playtest, SettlesThroughTheProbeAndRelaunchesOnTheSameStore) {
 // The program itself, as ctest and a developer run it: a covered target makes it exit 1 with the line.
 TEST(Playtest, ProgramExitsNonZeroOnAFailingLine) {
   const auto program = std::filesystem::path(LOOSE_ENDS_CONTENT).parent_path() / "playtest";
-  const std::string command = program.string() + " --content " + (kFixtures / "content").string() + " " +
-                              (kFixtures / "splash-covered.play").string() + " 2>&1";
+  const std::string command = program.string() + " --content " + (kFixtures / "content").string() +
+                              " --first-scene Stage " + (kFixtures / "splash-covered.play").string() + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string output;
@@ -133,7 +133,7 @@ TEST(Playtest, ProgramExitsNonZeroOnAFailingLine) {
   while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
   const int status = pclose(pipe);
   EXPECT_EQ(WEXITSTATUS(status), 1) << output;
-  EXPECT_NE(output.find("splash-covered.play:2: expected to tap Safe, found Safe covered by Crate, scene Splash"),
+  EXPECT_NE(output.find("splash-covered.play:2: expected to tap Safe, found Safe covered by Crate, scene Stage"),
             std::string::npos)
       << output;
 }

@@ -21,6 +21,7 @@ struct Flags {
   bool transcript = false;
   bool resumeAll = false;
   std::string content = LOOSE_ENDS_CONTENT;
+  std::string firstScene;
   std::vector<std::string> files;
 };
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--transcript", flags.transcript, "prints every text shown and clip played under its line");
   cli.add_flag("--resume-all", flags.resumeAll, "resumes the game from a copy of the save after every frame");
   cli.add_option("--content", flags.content, "the baked content folder")->check(CLI::ExistingDirectory);
+  cli.add_option("--first-scene", flags.firstScene, "the scene a launch begins in (default: the game's own)");
   cli.add_option("FILE", flags.files, "play scripts; - is standard input")->required();
   try {
     cli.parse(argc, argv);
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
     options.seed = flags.seed;
     options.size = size;
     options.text = text;
+    options.firstScene = flags.firstScene;
     options.display = std::make_unique<platform::OffscreenDisplay>(size, flags.content, *text);
     playtest::Session session(std::move(options));
     playtest::FrameworkProbe probe;

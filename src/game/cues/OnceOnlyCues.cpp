@@ -22,12 +22,12 @@ bool FirstTime(std::string_view pref) {
 }  // namespace
 
 void ShoutOnlyOnce(std::string_view pref, std::string_view key) {
-  if (FirstTime(pref)) Shout(key);
+  if (FirstTime(pref)) Say(key);
 }
 
 void ShowUniqueShout(std::string_view pref, std::string_view key) {
   if (GetPrefBool(pref)) return;
-  Shout(key);
+  Say(key);
   SetPrefBool(pref, true);
 }
 

@@ -45,7 +45,6 @@ struct HudHooks {
   std::function<void()> onRedPanelClick;
   // The tutorial: choosing the keys, or the mortar board after the win, moves its spotlight on.
   std::function<void()> moveToNextCircle;
-  std::function<void()> briefcaseCircle;
 };
 
 // The one set of hooks of the running program.

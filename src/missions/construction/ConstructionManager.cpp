@@ -6,9 +6,9 @@
 #include "game/Constants.h"
 #include "game/achievements/Achievements.h"
 #include "game/controller/GameController.h"
+#include "game/cues/OnceOnlyCues.h"
 #include "game/hint/Pager.h"
 #include "game/hud/HUD.h"
-#include "game/hud/HudHooks.h"
 #include "game/inventory/GridItem.h"
 #include "game/room/Fades.h"
 #include "game/room/Interactable.h"
@@ -50,10 +50,10 @@ game::HUD& Overlay() {
   return *game::HUD::Instance();
 }
 void MoveToNextCircle() {
-  if (game::Hooks().moveToNextCircle) game::Hooks().moveToNextCircle();
+  Overlay().MoveToNextCircle();
 }
 void BriefcaseCircle() {
-  if (game::Hooks().briefcaseCircle) game::Hooks().briefcaseCircle();
+  Overlay().BriefcaseCircle();
 }
 game::GameController& Controller() {
   return *game::GameController::instance();
@@ -192,10 +192,7 @@ void ConstructionManager::ClickToolbox() {
     PickUp(Items::PARROT_WRENCH);
     Tools::RemoveReturnProgressPref(Items::PARROT_WRENCH);
     Shout("item.handy");
-    if (!Is(PREFS_CONSTRUCTION_PICKED_PARROT)) {
-      Set(PREFS_CONSTRUCTION_PICKED_PARROT);
-      Shout("item.handy");
-    }
+    Tools::ShoutOnlyOnce(PREFS_CONSTRUCTION_PICKED_PARROT, "item.handy");
     Invoke("ShowHotspotsHelp", 1);
     return;
   }
