@@ -112,8 +112,8 @@ class Object : public Lifetime {
   Vec2 WorldPosition() const { return WorldTransform().Apply({}); }
   void SetWorldPosition(Vec2 p);
 
-  // Looks. alpha is the object's fade and groupAlpha a canvas group's; both multiply down the tree, since a named
-  // object's children are its parts (a figure's bones, a modal's buttons).
+  // Looks. alpha is the object's fade and groupAlpha a canvas group's. In the world a sprite's fade reaches its
+  // children, its parts (a figure's bones); on an interface canvas only groupAlpha multiplies down the tree.
   std::vector<Picture> pictures;
   Color tint;
   float alpha = 1;

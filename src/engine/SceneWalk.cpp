@@ -25,7 +25,9 @@ struct Walker {
     for (size_t child = 0; child <= children.size(); ++child) {
       while (picture < o.pictures.size() && o.pictures[picture].after <= static_cast<int>(child))
         entries.push_back({&o, transform, groupAlpha, order, sequence++, static_cast<int>(picture++)});
-      if (child < children.size()) Visit(*children[child], transform, groupAlpha * o.alpha, order, screen);
+      // A world sprite's parts fade with it; an interface image's alpha is its own, as only canvas groups reach down.
+      if (child < children.size())
+        Visit(*children[child], transform, screen ? groupAlpha : groupAlpha * o.alpha, order, screen);
     }
     // What the object's components draw (its label) lies over its pictures and parts.
     entries.push_back({&o, transform, groupAlpha, order, sequence++, WalkEntry::kComponents});

@@ -140,8 +140,9 @@ void Painter::DrawItem(const engine::TextDraw& text) {
   const CachedText& cached = TextFor(text, pixelsPerUnit);
   const float opacity = std::clamp(text.alpha, 0.0f, 1.0f);
   if (!cached.band.Empty()) {
+    // The band fades with its words, whichever way they fade.
     engine::Color band = kBand;
-    band.a *= opacity;
+    band.a *= opacity * text.style.color.a;
     FillBox(cached.band, text.transform, band);
   }
   if (cached.texture) DrawTexture(*cached.texture, cached.box, text.transform, {}, opacity * text.style.color.a);

@@ -1,6 +1,8 @@
 #include "FrameworkProbe.h"
 
 #include "app/MissionList.h"
+#include "game/dialog/DialogController.h"
+#include "game/dialog/DialogHooks.h"
 #include "game/hud/HUD.h"
 #include "game/hud/HudHooks.h"
 #include "game/inventory/GridItem.h"
@@ -8,6 +10,7 @@
 #include "game/inventory/ItemsManager.h"
 #include "game/menu/MenuController.h"
 #include "game/state/Tools.h"
+#include "game/tutorial/CircleMask.h"
 
 // The framework's answers, read from the overlay and the flags that the game keeps; a question whose part of the
 // game is not built yet stays unanswered.
@@ -25,6 +28,10 @@ engine::Object* Active(engine::Handle<engine::Object>& handle) {
 
 }  // namespace
 
+FrameworkProbe::FrameworkProbe() {
+  game::dialogHooks().spoken = [this](std::string_view key) { said_.emplace_back(key); };
+}
+
 std::string FrameworkProbe::Busy(app::Application& game) {
   if (game.World().LoadPending()) return "a scene loading";
   if (game.World().SceneName() == "Splash") return "the splash screen";
@@ -35,10 +42,19 @@ std::string FrameworkProbe::Busy(app::Application& game) {
   if (game::HUD* hud = Overlay()) {
     if (hud->processing || hud->movingInventory) return "the briefcase opening or closing";
     if (hud->showingPickedItem) return "the picked-up item's banner";
+    if (const auto* mask = hud->GetObject().GetInChildren<game::CircleMask>())
+      for (const char* step : {"TurnOn", "DoSetupDelayed", "DoCombine", "DoSetSpecificItem"})
+        if (mask->IsInvoking(step)) return "the tutorial's spotlight moving";
   }
   return {};
 }
-engine::Object* FrameworkProbe::ToTapAway(app::Application&) {
+// A pager page, or a dialog line waiting for its click.
+engine::Object* FrameworkProbe::ToTapAway(app::Application& game) {
+  engine::World& world = game.World();
+  if (engine::Object* pager = world.Find("Pager")) return pager;
+  game::HUD* hud = Overlay();
+  game::DialogController* speech = hud ? hud->GetObject().GetInChildren<game::DialogController>() : nullptr;
+  if (speech && speech->ShowingDialogOnly && !speech->ShowingOptions) return world.Find("PanelEmpty");
   return nullptr;
 }
 engine::Object* FrameworkProbe::MenuWayOut(app::Application&) {
@@ -76,8 +92,27 @@ Answer<std::vector<std::string>> FrameworkProbe::Items(app::Application&) {
   return game::ItemsManager::GetItems();
 }
 
-Answer<engine::Object*> FrameworkProbe::TopModalClose(app::Application&) {
-  return std::nullopt;
+// The nearest open modal's own way out, by the modal's name and the control's.
+Answer<engine::Object*> FrameworkProbe::TopModalClose(app::Application& game) {
+  static constexpr std::pair<std::string_view, std::string_view> kCloses[] = {
+      {"GenericUIModal", "ButNegative"},    {"ItemModal", "CloseButton"},
+      {"ComingSoonModal", "BtnClose"},      {"ControlsUIModal", "BtnBack"},
+      {"ConfigurationModal", "BackButton"}, {"SimpleConfigurationModal", "BackButton"},
+      {"PauseModal", "BtnResume"},          {"ModalFax", "CloseButton"},
+      {"ModalInput", "CloseButton"},
+  };
+  engine::Object* best = nullptr;
+  int bestOrder = -1;
+  for (const auto& [modal, control] : kCloses) {
+    engine::Object* open = game.World().Find(modal);
+    engine::Object* close = open ? open->FindDeep(control) : nullptr;
+    if (close && close->Active() && close->Order() > bestOrder) {
+      best = close;
+      bestOrder = close->Order();
+    }
+  }
+  if (!best) return nullptr;
+  return best;
 }
 Answer<engine::Object*> FrameworkProbe::Choice(app::Application&, const std::string&) {
   return std::nullopt;
@@ -91,8 +126,12 @@ Answer<engine::Object*> FrameworkProbe::FinishButton(app::Application& game) {
 Answer<engine::Object*> FrameworkProbe::RetryPanel(app::Application& game) {
   return game.World().Find("RedPanel");
 }
-Answer<engine::Object*> FrameworkProbe::NextContinueStep(app::Application&) {
-  return std::nullopt;
+// After a relaunch: decline a rate prompt, then Continue; done once the game has left the menu.
+Answer<engine::Object*> FrameworkProbe::NextContinueStep(app::Application& game) {
+  engine::World& world = game.World();
+  if (world.SceneName() != "Menu") return nullptr;
+  if (engine::Object* question = world.Find("GenericUIModal")) return question->FindDeep("ButNegative");
+  return world.Find("ContinueButton");
 }
 
 // A store on which the first launch and the intro are past, and the mission is unlocked and chosen.
@@ -121,7 +160,7 @@ Answer<engine::Object*> FrameworkProbe::NextStartStep(app::Application& game, co
 }
 
 Answer<std::vector<std::string>> FrameworkProbe::Said(app::Application&) {
-  return std::nullopt;
+  return said_;
 }
 Answer<int> FrameworkProbe::LostShowing(app::Application& game) {
   game::HUD* hud = Overlay();

@@ -8,6 +8,7 @@ namespace playtest {
 
 class FrameworkProbe : public GameProbe {
  public:
+  FrameworkProbe();
   std::string Busy(app::Application& game) override;
   engine::Object* ToTapAway(app::Application& game) override;
   engine::Object* MenuWayOut(app::Application& game) override;
@@ -31,6 +32,9 @@ class FrameworkProbe : public GameProbe {
 
   Answer<std::vector<std::string>> Said(app::Application& game) override;
   Answer<int> LostShowing(app::Application& game) override;
+
+ private:
+  std::vector<std::string> said_;
 };
 
 }  // namespace playtest

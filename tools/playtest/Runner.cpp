@@ -113,6 +113,7 @@ bool Runner::RunLine(const ScriptLine& line, int depth) {
 
 void Runner::AfterAction(const ScriptLine& line) {
   if (options_.shots.empty() || !session_.Running()) return;
+  std::filesystem::create_directories(options_.shots);
   const auto file = options_.shots / fmt::format("{:04}.png", ++shots_);
   if (auto why = session_.Screenshot(file))
     out_ << fmt::format("{}:{}: no screenshot: {}\n", line.file, line.number, *why);

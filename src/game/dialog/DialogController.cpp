@@ -128,6 +128,7 @@ void DialogController::SetTextAlpha(float alpha) {
 }
 
 void DialogController::ShowDialog(const std::string& key, const std::vector<std::string>& keysToRemove) {
+  if (dialogHooks().spoken) dialogHooks().spoken(key);
   // A new dialog owns the area: the waits of the line and the shout before it would cut it short.
   lineRoutine.Stop();
   lineRoutine = {};
@@ -314,6 +315,7 @@ void DialogController::ChooseOption(const OptionLine& choice) {
 
 void DialogController::Shout(const std::string& key, engine::Color colorParam, bool close, float pTime,
                              const std::vector<std::string>& pars) {
+  if (dialogHooks().spoken) dialogHooks().spoken(key);
   if (!dialogText) return;
   KillShout();
   shoutRoutine.Stop();

@@ -42,6 +42,8 @@ struct DialogHooks {
   std::function<void(std::function<void(int result)> done)> showInter;
   // Analytics events; nothing listens in the shipped game.
   std::function<void(std::string_view event)> report;
+  // Every shout and dialog as it starts, by its key; play scripts listen.
+  std::function<void(std::string_view key)> spoken;
 };
 
 // The one set of hooks of the running program.

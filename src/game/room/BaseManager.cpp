@@ -1,5 +1,6 @@
 #include "game/room/BaseManager.h"
 
+#include "game/cues/Spotlights.h"
 #include "game/dialog/DialogController.h"
 #include "game/menu/MenuController.h"
 
@@ -38,6 +39,7 @@ void BaseManager::OnCreate() {
     hud->UpdateMouseText("");
     hud->ClearSelectedItem();
   }
+  Tools::InitSpotlights();
   const std::string& scene = GetWorld().SceneName();
   Tools::SetPrefGlobalString(LAST_SCENE_PLAYED_GLOBAL, scene);
   Tools::SetPrefString(LAST_SCENE_PLAYED, scene);

@@ -283,16 +283,35 @@ bool CircleMask::AboveMask(const engine::Object& target) const {
 bool CircleMask::Passes(const engine::Object& target, engine::Vec2 canvas) const {
   if (!IsShowing() || AboveMask(target)) return true;
   if (background && (background.Get() == &target || background->IsAncestorOf(target))) return true;
-  if (!InsideHole(canvas)) return false;
   const HUD* hud = Overlay();
+  if (hud && TutorialSteps::ThroughTheDark(*hud)) {
+    const std::optional<engine::Box> area = PassingArea();
+    return area && area->Contains(canvas) && TutorialSteps::Allows(*hud, false, target);
+  }
+  if (!InsideHole(canvas)) return false;
   return !hud || TutorialSteps::Allows(*hud, !RoundHole(), target);
+}
+
+// Where the dark layer lets the pointer through: the hole, or at the lesson of combining the whole stretch between
+// the two slots, wherever the hole is on its way.
+std::optional<engine::Box> CircleMask::PassingArea() const {
+  HUD* hud = Overlay();
+  if (!hud || !TutorialSteps::ThroughTheDark(*hud)) return HoleBox();
+  engine::Box area{1e9f, 1e9f, -1e9f, -1e9f};
+  for (const std::string_view item : TutorialSteps::PairOf(*hud)) {
+    const engine::Vec2 slot = hud->SlotVector(item);
+    area = {std::min(area.x0, slot.x - kSlotReach), std::min(area.y0, slot.y - kSlotReach),
+            std::max(area.x1, slot.x + kSlotReach), std::max(area.y1, slot.y + kSlotReach)};
+  }
+  if (area.Empty()) return HoleBox();
+  return area;
 }
 
 void CircleMask::PlaceDarkBands() {
   if (!background) return;
   const engine::Box all = DARK_AREA;
   std::array<engine::Box, DARK_BANDS> bands{};
-  if (const std::optional<engine::Box> hole = HoleBox()) {
+  if (const std::optional<engine::Box> hole = PassingArea()) {
     const engine::Box h = *hole;
     bands = {{{all.x0, all.y0, h.x0, all.y1},
               {h.x1, all.y0, all.x1, all.y1},

@@ -83,6 +83,8 @@ class CircleMask : public engine::Component {
   void ShowBriefcaseHole();
   engine::Vec2 ToHoleSpace(engine::Vec2 canvas) const;
   bool AboveMask(const engine::Object& target) const;
+  std::optional<engine::Box> PassingArea() const;
+  static constexpr float kSlotReach = 95;
   void PlaceDarkBands();
   HUD* Overlay() const;
 

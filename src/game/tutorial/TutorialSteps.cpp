@@ -62,6 +62,17 @@ void TutorialSteps::ViewChosen(HUD& hud, CircleMask& mask) {
   mask.MoveSpecificItem(hud.SlotVector(VIEW_LESSON_ITEM));
 }
 
+bool TutorialSteps::ThroughTheDark(const HUD& hud) {
+  const auto aim = std::ranges::find(AIMS, hud.currentCircle, &StepAim::step);
+  return aim != std::end(AIMS) && aim->aim == Aim::Pair;
+}
+
+std::array<std::string_view, 2> TutorialSteps::PairOf(const HUD& hud) {
+  const auto aim = std::ranges::find(AIMS, hud.currentCircle, &StepAim::step);
+  if (aim == std::end(AIMS) || aim->aim != Aim::Pair) return {};
+  return {aim->name, aim->other};
+}
+
 bool TutorialSteps::Allows(const HUD& hud, bool briefcaseHole, const engine::Object& target) {
   if (briefcaseHole) return Within(hud.briefcase.Get(), target) || Within(hud.briefcaseOpen.Get(), target);
   const auto aim = std::ranges::find(AIMS, hud.currentCircle, &StepAim::step);
@@ -73,6 +84,10 @@ bool TutorialSteps::Allows(const HUD& hud, bool briefcaseHole, const engine::Obj
     case Aim::Slot: {
       const GridManager* grid = hud.GetObject().GetInChildren<GridManager>();
       return grid && Within(grid->GetGridItem(aim->name), target);
+    }
+    case Aim::Pair: {
+      const GridManager* grid = hud.GetObject().GetInChildren<GridManager>();
+      return grid && (Within(grid->GetGridItem(aim->name), target) || Within(grid->GetGridItem(aim->other), target));
     }
     case Aim::Hotspot:
       return hotspot && hotspot->GetObject().Name() == aim->name;
