@@ -12,6 +12,7 @@
 #include "game/controller/MissionEnd.h"
 #include "game/dialog/ModalInput.h"
 #include "game/hint/HintOffer.h"
+#include "game/hint/Pager.h"
 #include "game/hud/HUD.h"
 #include "game/hud/HudHooks.h"
 #include "game/inventory/GridManager.h"
@@ -144,16 +145,20 @@ void GameController::OnCreate() {
 }
 
 void GameController::OnFirstFrame() {
+  if (kept != this) return;
   if (HUD* hud = Overlay()) gridManager = hud->GetObject().GetInChildren<GridManager>();
 }
 
 // An overlay made after the first frame (the first scene change makes it) is found when first needed.
 GridManager* GameController::Grid() {
-  if (!gridManager) OnFirstFrame();
+  if (!gridManager)
+    if (HUD* hud = Overlay()) gridManager = hud->GetObject().GetInChildren<GridManager>();
   return gridManager.Get();
 }
 
 void GameController::OnFrame() {
+  // A later room's copy lives one more frame before it goes; only the kept one reads the input.
+  if (kept != this) return;
   sounds_.RemoveFinished();
   HUD* hud = Overlay();
   ReadKeys(hud);
@@ -215,6 +220,7 @@ void GameController::ShowTapMark() {
   mark->SetName("TapMark");
   mark->order = TAP_MARK_ORDER;
   if (engine::Object* child = mark->Find("Mark")) {
+    child->order = TAP_MARK_ORDER;
     child->SetWorldPosition(GetWorld().Input().PointerPosition());
     Tools::FadeOutUIImage(*child, TAP_MARK_SECONDS);
   }
@@ -322,9 +328,12 @@ void GameController::ShowPauseModal() {
   ControllerHooks& hooks = ControllerServices();
   if (currentMission == TRAIN && hooks.pauseLandscapes) hooks.pauseLandscapes(true);
   if (currentMission == SNOW && GetWorld().Find(SNOW_PARTICLES) && hooks.playSnow) hooks.playSnow(false);
-  if (engine::Object* pager = GetWorld().Find("Pager")) {
-    pager->SetActive(false);
-    pager->Destroy();
+  if (engine::Object* open = GetWorld().Find("Pager")) {
+    open->SetActive(false);
+    if (Pager* pager = open->Get<Pager>())
+      pager->Destroy();
+    else
+      open->Destroy();
   }
   ChangeNoiseStatus(false);
   PauseAllAudios();
