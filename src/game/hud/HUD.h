@@ -15,6 +15,7 @@
 #include "engine/Handle.h"
 #include "engine/Object.h"
 #include "engine/Tween.h"
+#include "engine/World.h"
 #include "game/sound/Clips.h"
 
 namespace game {
@@ -114,6 +115,45 @@ class HUD : public engine::Component {
   void HideContinueText();
   void HideRedPanel();
   void ClickRedPanel();
+
+  // --- Scene changes and the play timers (HUDFade.cpp) ---
+
+  // A scene change: the screen fades to black over `speed` seconds while `scene` loads behind it, activation held;
+  // then the loader bar or an interstitial when due, the new room, and the fade back in over the same time.
+  void FadeScene(float speed, std::string_view scene);
+  engine::Routine LoadSceneAsync(std::string scene);
+  engine::Routine FadeCompleted(float speed);
+  void DoFadeOutScene(float speed);
+  std::shared_ptr<engine::SceneLoad> syncSceneLoad;
+  // The loader bar's fill reaches the end of the bar at this horizontal scale.
+  static constexpr float LOADER_FILL_SCALE = 119;
+
+  // The timers: each raises its flag on the game controller when it fires, and goes with the overlay.
+  void ArmTimers();  // the four at once, as a new overlay starts them
+  void TriggerAdsTimerScenes();
+  void SetupAdInterstitialScenes();
+  void TriggerAdsTimer();
+  void SetupAdInterstitial();
+  void CancelAdsTimer();
+  void RestartAdsTimer();
+  void RestartAdsTimerScenes();
+  void TriggerDelayedLoaderScene();
+  void SetupAdDelayedLoaderScenes();
+  void TriggerMonkeyCode();
+  void CancelMonkeyCode();
+  void IsUserAMonkey();
+  void CancelTimers();
+
+  // Back from the background: the pause opens, unless an advert was showing or a change or a pause is under way.
+  void OnNotice(engine::Notice notice) override;
+
+ private:
+  engine::Component& Timers();
+  engine::Handle<engine::Tween> fadeTween_, fillTween_;
+  int fadeChange_ = 0;
+
+ public:
+  // --- end of the scene changes' and timers' block ---
 
   bool processing = false;
   bool movingInventory = false;

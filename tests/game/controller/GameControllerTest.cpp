@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "ControllerFixture.h"
+#include "game/ads/AdsManager.h"
+#include "game/config/Parameters.h"
+#include "game/dialog/DialogHooks.h"
+#include "game/dialog/ModalInput.h"
+#include "game/hint/HintOffer.h"
+#include "game/inventory/ItemsManager.h"
+#include "game/modal/PauseModal.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+
+struct GameControllerTest : testing::ControllerFixture {
+  void PlayLoop() { controller->PlaySound(Clip{"rain"}, true); }
+  bool LoopPaused() const { return controller->Sounds().Sources().at(0).paused; }
+  PauseModal* Pause() const {
+    engine::Object* o = world.Find("PauseModal");
+    return o ? o->Get<PauseModal>() : nullptr;
+  }
+};
+
+TEST_F(GameControllerTest, EscapeDropsTheChosenItemThenPausesThenResumes) {
+  SelectItem("Keys");
+  PlayLoop();
+  Release({Key::Escape});
+  EXPECT_FALSE(Grid().selectedItem);
+  EXPECT_FALSE(Exists("PauseModal"));
+
+  Release({Key::Escape});
+  ASSERT_NE(Pause(), nullptr);
+  EXPECT_FALSE(hud->GetObject().ActiveSelf()) << "the overlay hides under the pause";
+  EXPECT_TRUE(LoopPaused());
+
+  Run(1);  // the folder has settled
+  Release({Key::Escape});
+  Run(1);
+  EXPECT_FALSE(Exists("PauseModal"));
+  EXPECT_TRUE(hud->GetObject().ActiveSelf());
+  EXPECT_FALSE(LoopPaused());
+}
+
+TEST_F(GameControllerTest, EscapeIsIgnoredWhileSomethingElseHasTheScreen) {
+  struct Case {
+    const char* what;
+    std::function<void(GameControllerTest&)> set;
+  };
+  const Case cases[] = {
+      {"the briefcase is open", [](GameControllerTest& t) { t.hud->showingInventory = true; }},
+      {"the room forbids the pause", [](GameControllerTest& t) { t.hud->pauseDisabled = true; }},
+      {"the tutorial's mask shows", [](GameControllerTest& t) { t.hud->circleMask->SetActive(true); }},
+      {"a rewarded offer is up",
+       [](GameControllerTest& t) { t.world.SceneRoot().AddChild("InterRewardedModal").AddChild("Keep"); }},
+      {"a scene change runs", [](GameControllerTest&) { AutoFade::Instance().m_Fading = true; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.set(*this);
+    Release({Key::Escape});
+    EXPECT_FALSE(Exists("PauseModal"));
+    hud->showingInventory = hud->pauseDisabled = false;
+    hud->circleMask->SetActive(false);
+    AutoFade::OverlayDestroyed();
+    if (engine::Object* offer = world.Find("InterRewardedModal")) offer->Destroy();
+    Frames();
+  }
+}
+
+// The options and the question modals act on Escape themselves; the same press must not reach the pause.
+TEST_F(GameControllerTest, AnEscapeThatAModalUsedDoesNotReachThePause) {
+  Release({Key::Escape});
+  Run(1);
+  ASSERT_NE(Pause(), nullptr);
+  Pause()->ClickOptions();
+  Run(1);
+  ASSERT_TRUE(Exists("ConfigurationModal"));
+  Release({Key::Escape});
+  Run(1);
+  EXPECT_FALSE(Exists("ConfigurationModal"));
+  EXPECT_EQ(world.FindAll("PauseModal").size(), 1u) << "the options go back to one pause, which stays";
+}
+
+TEST_F(GameControllerTest, VAndCSwitchTheBriefcaseOnlyWhileItIsOpenAndTheMaskIsOff) {
+  Release({Key::V});
+  EXPECT_EQ(hud->selectedAction, HUD::Action::USE) << "closed briefcase";
+  hud->showingInventory = true;
+  hud->circleMask->SetActive(true);
+  Release({Key::V});
+  EXPECT_EQ(hud->selectedAction, HUD::Action::USE) << "under the tutorial's mask";
+  hud->circleMask->SetActive(false);
+  Release({Key::V, Key::C});
+  EXPECT_EQ(hud->selectedAction, HUD::Action::VIEW) << "V wins over C in one frame";
+  Release({Key::C});
+  EXPECT_EQ(hud->selectedAction, HUD::Action::USE);
+}
+
+TEST_F(GameControllerTest, HAsksForTheNextHint) {
+  std::vector<std::string> asked;
+  dialogHooks().showYesNo = [&](YesNoQuestion question) -> engine::Object* {
+    asked.push_back(question.title);
+    return nullptr;
+  };
+  Release({Key::H});
+  dialogHooks() = {};
+  EXPECT_EQ(asked, std::vector<std::string>{"watch_ad"}) << "an unseen step hint is offered behind a question";
+}
+
+TEST_F(GameControllerTest, ALiftedFingerLeavesOneFadingMarkUnlessCoveredOrFromATwoFingerPress) {
+  Touch(true, 960, 540);
+  EXPECT_FALSE(Exists("TapMark"));
+  Touch(false, 960, 540);
+  ASSERT_EQ(world.FindAll("TapMark").size(), 1u);
+  engine::Object* mark = world.Find("TapMark")->Find("Mark");
+  EXPECT_EQ(mark->WorldPosition(), world.Input().PointerPosition());
+  Run(0.6);
+  EXPECT_FALSE(Exists("TapMark"));
+
+  const auto tapShowsMark = [this] {
+    Touch(true);
+    Touch(false);
+    const bool shown = Exists("TapMark");
+    Run(0.6);
+    return shown;
+  };
+  hud->showingInventory = true;
+  EXPECT_FALSE(tapShowsMark()) << "briefcase open";
+  hud->showingInventory = false;
+  Parameters::SHOWING_MODAL = true;
+  EXPECT_FALSE(tapShowsMark()) << "a modal shows";
+  Parameters::SHOWING_MODAL = false;
+  Interactable::multitouch = true;
+  EXPECT_FALSE(tapShowsMark()) << "the last press on a hotspot had two fingers";
+}
+
+TEST_F(GameControllerTest, TwoFingersOrSLightTheHotspotsOnceWhileTheyShow) {
+  bool showing = false;
+  int shown = 0, hidden = 0;
+  ControllerServices().showingSpotlights = [&] { return showing; };
+  ControllerServices().showSpotlights = [&] {
+    ++shown;
+    showing = true;
+  };
+  Services().forceHideSpotlights = [&] {
+    ++hidden;
+    showing = false;
+  };
+  const engine::InputEvent second{engine::PointerPress{700, 360, {}, true, 1}};
+  Touch(true);
+  world.Frame(0.02, std::span(&second, 1));
+  Frames(5);
+  EXPECT_EQ(shown, 1) << "held two fingers do not restart them";
+
+  // A one-finger press after a two-finger press on a hotspot puts them out at once.
+  Interactable::multitouch = true;
+  Touch(false);
+  Touch(false, 700, 360);
+  Touch(true);
+  EXPECT_EQ(hidden, 1);
+  Touch(false);
+
+  showing = false;
+  hud->showingInventory = true;
+  Release({Key::S});
+  EXPECT_EQ(shown, 1) << "not over the open briefcase";
+  hud->showingInventory = false;
+  Release({Key::S});
+  EXPECT_EQ(shown, 2);
+}
+
+TEST_F(GameControllerTest, PostedWorkRunsInTheNextFrameAndWorkItPostsInTheSameDrain) {
+  std::vector<std::string> ran;
+  std::thread([&] {
+    GameController::Enqueue([&] {
+      ran.emplace_back("posted");
+      GameController::Enqueue([&] { ran.emplace_back("nested"); });
+    });
+  }).join();
+  EXPECT_TRUE(ran.empty());
+  Frames();
+  EXPECT_EQ(ran, (std::vector<std::string>{"posted", "nested"}));
+}
+
+TEST_F(GameControllerTest, APauseOverTheHintPagerPutsThePagerAway) {
+  world.SceneRoot().AddChild("Pager");
+  controller->ShowPauseModal();
+  EXPECT_FALSE(Exists("Pager"));
+  EXPECT_TRUE(Exists("PauseModal"));
+}
+
+TEST_F(GameControllerTest, TheForegroundOpensThePauseUnlessAnAdvertOrAChangeOrAPauseHoldsIt) {
+  AdsManager& ads = AdsManager::Instance(world);
+  const auto back = [this](engine::Notice notice = engine::Notice::Foreground) {
+    const engine::InputEvent event{engine::SystemNotice{notice}};
+    world.Frame(0.02, std::span(&event, 1));
+    return Exists("PauseModal");
+  };
+  EXPECT_FALSE(back(engine::Notice::Background));
+  ads.ShowingAd = true;
+  EXPECT_FALSE(back());
+  EXPECT_FALSE(ads.ShowingAd) << "the advert's report is lowered";
+  AutoFade::Instance().m_Fading = true;
+  EXPECT_FALSE(back());
+  AutoFade::OverlayDestroyed();
+  EXPECT_TRUE(back());
+  EXPECT_EQ(world.FindAll("PauseModal").size(), 1u);
+}
+
+TEST_F(GameControllerTest, LeavingForTheMenuDropsTheMissionsSoundsAndOverlay) {
+  PlayLoop();
+  controller->GoToMenu();
+  EXPECT_TRUE(controller->Sounds().Sources().empty());
+  Run(0.5);
+  EXPECT_EQ(GameController::instance(), nullptr);
+  EXPECT_FALSE(HUD::Exists());
+  EXPECT_EQ(world.SceneName(), "Menu");
+}
+
+// The seat change of the Train: the number pad, then the new ticket whatever the answer.
+struct SeatChange : testing::ControllerFixture {
+  SeatChange() : ControllerFixture("Train") {
+    ControllerServices().seatAnswer = [] { return std::string("217"); };
+    Hooks().showDialog = [this](std::string_view key) { dialogs.emplace_back(key); };
+    hud->AddItem("TrainTicket", false);
+  }
+  ModalInput& Pad() {
+    controller->WaitForSeatsInput();
+    return *controller->inputModal;
+  }
+  std::vector<std::string> dialogs;
+};
+
+TEST_F(SeatChange, AnyFullAnswerIsStoredAndExchangesTheTicketOnlyTheRightSeatScores) {
+  for (const auto& [digits, scores] : {std::pair{std::vector{3, 3, 3}, false}, {std::vector{2, 1, 7}, true}}) {
+    ModalInput& pad = Pad();
+    for (int d : digits) pad.ClickButton(d);
+    pad.ClickButton(ModalInput::BUTTON_CORRECT);
+    const std::string answer = Tools::GetPrefString("trainChangedSeatNumber");
+    EXPECT_EQ(answer.size(), 3u);
+    EXPECT_EQ(Tools::ContainsProgressPref("217"), scores) << answer;
+    EXPECT_EQ(dialogs.back(), "change.seats.success");
+    EXPECT_FALSE(ItemsManager::ContainsItem("TrainTicket"));
+    EXPECT_EQ(std::ranges::count(ItemsManager::GetItems(), "TrainTicketModified"), 1);
+    Run(1);
+  }
+}
+
+TEST_F(SeatChange, AClosedPadSaysGoodbyeAndChangesNothing) {
+  Pad().ForceClose();
+  EXPECT_EQ(dialogs, std::vector<std::string>{"change.seats.bye"});
+  EXPECT_TRUE(ItemsManager::ContainsItem("TrainTicket"));
+  EXPECT_FALSE(ItemsManager::ContainsItem("TrainTicketModified"));
+  EXPECT_EQ(Tools::GetPrefString("trainChangedSeatNumber"), "");
+}
+
+}  // namespace
+}  // namespace game
