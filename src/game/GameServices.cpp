@@ -2,7 +2,9 @@
 
 #include "game/Game.h"
 #include "game/config/Parameters.h"
+#include "game/controller/GameController.h"
 #include "game/controller/MissionEnd.h"
+#include "game/cues/Spotlights.h"
 #include "game/dialog/DialogController.h"
 #include "game/dialog/DialogHooks.h"
 #include "game/hud/HUD.h"
@@ -62,6 +64,15 @@ void InstallGameServices() {
   };
   services.dropTextStore = [] { Texts::Drop(); };
   services.reloadLocalizedText = [] { Texts::ReloadLocalizedText(); };
+  ControllerHooks& controller = ControllerServices();
+  controller.showingSpotlights = [] { return Tools::showingSpotlights; };
+  controller.showSpotlights = [] { Tools::ShowSpotlights(); };
+  controller.pagerIconEffect = [] {
+    if (HUD::Exists()) HUD::Instance()->PagerIconEffect(false);
+  };
+  controller.tutorialMaskShowing = [] { return HUD::Exists() && HUD::Instance()->TutorialMaskShowing(); };
+  services.forceHideSpotlights = [] { Tools::ForceHideSpotlights(); };
+  InstallOverlayServices();
   InstallMissionEnd();
 }
 

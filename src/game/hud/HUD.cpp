@@ -65,6 +65,7 @@ void HUD::DestroyIfExists() {
 }
 
 void HUD::Destroy() {
+  CancelAdsTimer();
   if (instance == this && Hooks().overlayDestroyed) Hooks().overlayDestroyed();
   GetObject().Destroy();
 }
@@ -143,6 +144,7 @@ void HUD::OnCreate() {
     if (currentCircle == 5) ShowStaticInventory();
   }
   if (circleMask && (currentMission != DEFAULT_MISSION || currentCircle > 5)) circleMask->SetActive(false);
+  ArmTimers();
 }
 
 void HUD::OnFirstFrame() {
