@@ -245,13 +245,14 @@ TEST_F(Tutorial, AtTheToolboxAndAtTheBoardsPlaceTheHolePassesOnlyHotspots) {
 
 TEST_F(Tutorial, TheItemViewerLiesAboveTheMaskAndTakesTaps) {
   Start(3);
-  engine::Object* viewer = world.Instantiate("Prefabs/Common/ItemModal");
-  ASSERT_NE(viewer, nullptr);
+  engine::Handle<engine::Object> viewer = world.Instantiate("Prefabs/Common/ItemModal");
+  ASSERT_TRUE(viewer);
   Frame();
   const engine::Vec2 close = viewer->FindDeep("CloseButton")->WorldPosition();
   ASSERT_FALSE(mask->InsideHole(close));
   Tap(close);
-  EXPECT_TRUE(viewer->Destroying());
+  // The viewer closes: it is on its way out, or already gone.
+  EXPECT_TRUE(!viewer || viewer->Destroying());
   EXPECT_TRUE(mask->IsShowing());
 }
 
