@@ -9,6 +9,7 @@
 #include "game/controller/GameController.h"
 #include "game/hud/HUD.h"
 #include "game/menu/MenuController.h"
+#include "game/modal/ConfigurationModal.h"
 #include "game/modal/GenericModal.h"
 #include "game/modal/GenericUIModal.h"
 #include "game/room/Fades.h"
@@ -56,7 +57,15 @@ void InstallFrontendServices() {
   };
   menu.YesNoShowing = [] { return game::GenericUIModal::Showing; };
   menu.LowerYesNoShowing = [] { game::GenericUIModal::Showing = false; };
-  menu.ShowOptionsScreen = [] { Menu().LoadAsyncScene(game::SCENE_OPTIONS); };
+  // The options screen is the full options modal that cannot be closed by its backdrop.
+  menu.ShowOptionsScreen = [] {
+    engine::Object* made = game::Game::Current().World().Instantiate(game::ConfigurationModal::kTemplate);
+    game::ConfigurationModal* modal = made ? made->Get<game::ConfigurationModal>() : nullptr;
+    if (!modal) return;
+    made->SetName("ConfigurationModal");
+    modal->avoidClose = true;
+    modal->Show(0, true);
+  };
   menu.ShowComingSoon = OpenComingSoon;
   menu.DestroyOverlay = [] { game::HUD::DestroyIfExists(); };
   menu.DestroyGameController = [] { game::GameController::Destroy(); };
