@@ -3,6 +3,7 @@
 #include "app/MissionList.h"
 #include "game/dialog/DialogController.h"
 #include "game/dialog/DialogHooks.h"
+#include "game/hint/Pager.h"
 #include "game/hud/HUD.h"
 #include "game/hud/HudHooks.h"
 #include "game/inventory/GridItem.h"
@@ -51,7 +52,7 @@ std::string FrameworkProbe::Busy(app::Application& game) {
 // A pager page, or a dialog line waiting for its click.
 engine::Object* FrameworkProbe::ToTapAway(app::Application& game) {
   engine::World& world = game.World();
-  if (engine::Object* pager = world.Find("Pager")) return pager;
+  if (const game::Pager* pager = world.FindComponent<game::Pager>()) return &pager->GetObject();
   game::HUD* hud = Overlay();
   game::DialogController* speech = hud ? hud->GetObject().GetInChildren<game::DialogController>() : nullptr;
   if (speech && speech->ShowingDialogOnly && !speech->ShowingOptions) return world.Find("PanelEmpty");

@@ -123,8 +123,12 @@ void Runner::Report(const ScriptLine& line, const Failure& failure) {
   const std::string scene = session_.Running() ? session_.Game().World().SceneName() : "none, the game not running";
   out_ << fmt::format("{}:{}: expected {}, found {}, scene {}\n", line.file, line.number, failure.expected,
                       failure.found, scene.empty() ? "none" : scene);
-  const std::filesystem::path dir = options_.shots.empty() ? std::filesystem::current_path() : options_.shots;
-  const auto shot = dir / fmt::format("{}-{}.png", std::filesystem::path(line.file).stem().string(), line.number);
+  // Without --shots, failures are pictured in the system's temporary folder, never where the script was started.
+  const std::filesystem::path dir =
+      options_.shots.empty() ? std::filesystem::temp_directory_path() / "playtest" : options_.shots;
+  std::filesystem::create_directories(dir);
+  const std::string stem = line.file == "-" ? "stdin" : std::filesystem::path(line.file).stem().string();
+  const auto shot = dir / fmt::format("{}-{}.png", stem, line.number);
   if (auto why = session_.Screenshot(shot))
     out_ << fmt::format("  no screenshot: {}\n", *why);
   else
