@@ -43,14 +43,14 @@ Outcome Walk(Player& p, const std::function<Answer<engine::Object*>()>& next, co
 }
 
 Outcome Launch(Player& p, const ScriptLine&) {
-  p.GetSession().Launch(std::make_shared<game::MemoryStore>());
+  p.GetSession().Launch(p.GetSession().FreshStore());
   return std::nullopt;
 }
 
 Outcome Start(Player& p, const ScriptLine& line) {
   if (line.words.size() != 1) return Usage(line, "MISSION");
   const std::string mission = line.words[0];
-  auto store = std::make_shared<game::MemoryStore>();
+  auto store = p.GetSession().FreshStore();
   const Answer<bool> prepared = p.Probe().PrepareStart(*store, mission);
   if (!prepared) return Player::Unavailable("a store on which " + mission + " is unlocked");
   if (!*prepared) return Failure{"a mission to start", "no mission " + mission};

@@ -1,5 +1,7 @@
 #include "FailureWatch.h"
 
+#include "game/text/Texts.h"
+
 #include <mutex>
 #include <regex>
 
@@ -79,7 +81,10 @@ void FailureWatch::AfterFrame(app::Application& game) {
     const auto before = shown_.find(label);
     if (before != shown_.end() && before->second == label->Text()) return;
     transcript_.push_back(fmt::format("text {}: {}", PathOf(o), label->Text()));
-    const bool missing = (!label->Key().empty() && label->Text() == label->Key()) || LooksLikeKey(label->Text());
+    const game::LocalizationManager* texts = game::Texts::Instance();
+    const bool known = texts && texts->HasText(label->Text());
+    const bool missing =
+        !known && ((!label->Key().empty() && label->Text() == label->Key()) || LooksLikeKey(label->Text()));
     if (missing && reported_.insert({PathOf(o), label->Text()}).second)
       Fault(fmt::format("the text key \"{}\" shown on {} for want of a text", label->Text(), PathOf(o)));
   });

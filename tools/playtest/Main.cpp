@@ -27,7 +27,6 @@ struct Flags {
 
 // Flags whose part of the game is still to come: refusing them is better than a run that seems to pass.
 std::optional<std::string> Unavailable(const Flags& flags) {
-  if (!flags.store.empty()) return "--store needs the saved game's file, which is not available yet";
   if (!flags.lang.empty()) return "--lang needs the game's choice of language, which is not available yet";
   if (flags.resumeAll) return "--resume-all needs the saved game's file and Continue, which are not available yet";
   return std::nullopt;
@@ -73,6 +72,7 @@ int main(int argc, char** argv) {
     options.size = size;
     options.text = text;
     options.firstScene = flags.firstScene;
+    options.storeDir = flags.store;
     options.display = std::make_unique<platform::OffscreenDisplay>(size, flags.content, *text);
     playtest::Session session(std::move(options));
     playtest::FrameworkProbe probe;

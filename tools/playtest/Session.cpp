@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include "app/SavedGame.h"
+
 #include <cmath>
 
 #include "RecordingSound.h"
@@ -36,19 +38,46 @@ void Session::Make() {
   Frame();
 }
 
+std::shared_ptr<game::Store> Session::OpenStoreDir() {
+  auto saved = app::SavedGame::Open(options_.storeDir);
+  if (!saved) throw std::runtime_error("the save folder " + options_.storeDir.string() + " cannot be used");
+  saved_ = saved->store;
+  return saved_;
+}
+
+std::shared_ptr<game::Store> Session::FreshStore() {
+  if (options_.storeDir.empty()) return std::make_shared<game::MemoryStore>();
+  game_.reset();
+  store_.reset();
+  saved_.reset();
+  auto store = OpenStoreDir();
+  saved_->File().DeleteAll();
+  saved_->Save();
+  return store;
+}
+
 void Session::Launch(std::shared_ptr<game::Store> store) {
   game_.reset();
   store_ = std::move(store);
   Make();
 }
 
+// The process's state goes; a save folder is closed and read again, as a new program would.
 void Session::Relaunch() {
   game_.reset();
+  if (!options_.storeDir.empty()) {
+    store_.reset();
+    saved_.reset();
+    store_ = OpenStoreDir();
+  }
   Make();
 }
 
 void Session::Frame(std::vector<engine::InputEvent> input) {
+  // The writes of one frame reach the save folder together, as in the game's window.
+  if (saved_) saved_->File().BeginFrame();
   game_->Frame(kFrame, input);
+  if (saved_) saved_->File().EndFrame();
   time_ += kFrame;
   watch_.AfterFrame(*game_);
 }

@@ -15,6 +15,7 @@
 #include "engine/Display.h"
 #include "engine/TextEngine.h"
 #include "engine/Viewport.h"
+#include "game/state/PrefsStore.h"
 
 namespace playtest {
 
@@ -27,6 +28,8 @@ struct SessionOptions {
   std::shared_ptr<engine::TextEngine> text;
   // Draws frames for screenshots; none where no display can be had.
   std::unique_ptr<engine::Display> display;
+  // Keeps the save in this folder, in the form the game's --data-dir reads; empty: in memory.
+  std::filesystem::path storeDir;
   // Runs on each new game before its first frame (tests register their own components here).
   std::function<void(app::Application&)> prepare;
 };
@@ -38,6 +41,8 @@ class Session {
   explicit Session(SessionOptions options);
   ~Session();
 
+  // An empty store: in memory, or the save folder emptied.
+  std::shared_ptr<game::Store> FreshStore();
   // A fresh game on the given store, at its first scene once the first frame has run.
   void Launch(std::shared_ptr<game::Store> store);
   void Relaunch();
@@ -68,11 +73,13 @@ class Session {
 
  private:
   void Make();
+  std::shared_ptr<game::Store> OpenStoreDir();
 
   SessionOptions options_;
   FailureWatch watch_;
   engine::Viewport viewport_;
   std::shared_ptr<game::Store> store_;
+  std::shared_ptr<game::PrefsStore> saved_;  // the same store when it is a save folder
   std::unique_ptr<app::Application> game_;
   double time_ = 0;
 };

@@ -38,6 +38,9 @@ class LocalizationManager {
   // The script's own record of the last shout with this key; none without one.
   Shout* GetShout(const std::string& key);
 
+  // Some table has a text for the key (a text may read like its key: "Yes").
+  bool HasText(const std::string& key) const { return localizedText_.contains(key) || englishText_.contains(key); }
+
   bool GetIsReady() const { return isReady_; }
   bool HasScript() const { return script_.has_value(); }
   // The code whose files the table was read from: "en" after a fallback.
