@@ -28,7 +28,7 @@ struct Flags {
 // Flags whose part of the game is still to come: refusing them is better than a run that seems to pass.
 std::optional<std::string> Unavailable(const Flags& flags) {
   if (!flags.lang.empty()) return "--lang needs the game's choice of language, which is not available yet";
-  if (flags.resumeAll) return "--resume-all needs the saved game's file and Continue, which are not available yet";
+  if (flags.resumeAll && !flags.store.empty()) return "--resume-all keeps its saves in memory; leave out --store";
   return std::nullopt;
 }
 
@@ -73,10 +73,12 @@ int main(int argc, char** argv) {
     options.text = text;
     options.firstScene = flags.firstScene;
     options.storeDir = flags.store;
+    options.keepSaves = flags.resumeAll;
     options.display = std::make_unique<platform::OffscreenDisplay>(size, flags.content, *text);
     playtest::Session session(std::move(options));
     playtest::FrameworkProbe probe;
-    playtest::Runner runner(session, probe, {flags.transcript, flags.shots, LOOSE_ENDS_PLAY_DIR "/puzzles"}, std::cout);
+    playtest::Runner runner(
+        session, probe, {flags.transcript, flags.shots, LOOSE_ENDS_PLAY_DIR "/puzzles", flags.resumeAll}, std::cout);
     allHeld = runner.RunFile(file) && allHeld;
   }
   return allHeld ? 0 : 1;

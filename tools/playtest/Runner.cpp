@@ -21,7 +21,7 @@ std::string Lines(int n) {
 }  // namespace
 
 Runner::Runner(Session& session, GameProbe& probe, RunnerOptions options, std::ostream& out)
-    : session_(session), player_(session, probe, out), options_(std::move(options)), out_(out) {}
+    : session_(session), probe_(probe), player_(session, probe, out), options_(std::move(options)), out_(out) {}
 
 bool Runner::RunFile(const std::string& file) {
   Count count;
@@ -35,12 +35,45 @@ bool Runner::RunFile(const std::string& file) {
     }
     count = RunStream(in, file, false, 0);
   }
+  if (count.failed == 0 && options_.resumeAll) count.failed += ResumeAll(file);
   if (count.failed == 0)
     out_ << fmt::format("{}: passed, {} held\n", file, Lines(count.held));
   else
     out_ << fmt::format("{}: FAILED, {} held, {} failed\n", file, Lines(count.held), count.failed);
   out_.flush();
   return count.failed == 0;
+}
+
+// Each kept save is launched afresh and continued: it must reach a room or a briefing without a fault and then take
+// a tap. Returns how many did not.
+int Runner::ResumeAll(const std::string& file) {
+  const auto saves = session_.TakeSaves();
+  int failed = 0;
+  for (size_t i = 0; i < saves.size(); ++i) {
+    session_.Launch(saves[i]);
+    Outcome outcome;
+    for (int step = 0; step < 12 && !outcome; ++step) {
+      outcome = player_.Settle("resume");
+      if (outcome) break;
+      const Answer<engine::Object*> next = probe_.NextContinueStep(session_.Game());
+      if (next && !*next) break;
+      outcome = player_.TapAnswer(next, "Continue on a resumed save");
+    }
+    const std::string& scene = session_.Game().World().SceneName();
+    if (!outcome && scene == "Menu") outcome = Failure{"a room or a briefing after Continue", "still the menu"};
+    // The game must then take input: a tap in the middle of the screen plays out without a fault.
+    if (!outcome) {
+      const engine::PixelSize size = session_.Size();
+      session_.Tap({size.width / 2.0f, size.height / 2.0f});
+      outcome = player_.Settle("resume");
+    }
+    if (!outcome) continue;
+    ++failed;
+    out_ << fmt::format("{}: resuming save {} of {}: expected {}, found {}, scene {}\n", file, i + 1, saves.size(),
+                        outcome->expected, outcome->found, scene);
+  }
+  out_ << fmt::format("{}: resumed {} saves, {} failed\n", file, saves.size(), failed);
+  return failed;
 }
 
 Runner::Count Runner::RunStream(std::istream& in, const std::string& file, bool goOn, int depth) {

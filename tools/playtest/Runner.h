@@ -18,6 +18,8 @@ struct RunnerOptions {
   bool transcript = false;
   std::filesystem::path shots;    // a numbered screenshot after every action, when set
   std::filesystem::path puzzles;  // where `solve` finds its scripts
+  // After the script: the game resumed, as after a power failure, from the save of every frame that changed it.
+  bool resumeAll = false;
 };
 
 class Runner {
@@ -39,8 +41,10 @@ class Runner {
   Outcome Included(const ScriptLine& line, const std::filesystem::path& file, int depth);
   void Report(const ScriptLine& line, const Failure& failure);
   void AfterAction(const ScriptLine& line);
+  int ResumeAll(const std::string& file);
 
   Session& session_;
+  GameProbe& probe_;
   Player player_;
   RunnerOptions options_;
   std::ostream& out_;

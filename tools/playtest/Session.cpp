@@ -59,6 +59,7 @@ std::shared_ptr<game::Store> Session::FreshStore() {
 void Session::Launch(std::shared_ptr<game::Store> store) {
   game_.reset();
   store_ = std::move(store);
+  if (auto* memory = dynamic_cast<game::MemoryStore*>(store_.get())) savesSeen_ = memory->saves;
   Make();
 }
 
@@ -78,6 +79,10 @@ void Session::Frame(std::vector<engine::InputEvent> input) {
   if (saved_) saved_->File().BeginFrame();
   game_->Frame(kFrame, input);
   if (saved_) saved_->File().EndFrame();
+  if (auto* memory = dynamic_cast<game::MemoryStore*>(store_.get()); memory && options_.keepSaves) {
+    if (memory->saves != savesSeen_) saves_.push_back(std::make_shared<game::MemoryStore>(*memory));
+    savesSeen_ = memory->saves;
+  }
   time_ += kFrame;
   watch_.AfterFrame(*game_);
 }

@@ -30,6 +30,8 @@ struct SessionOptions {
   std::unique_ptr<engine::Display> display;
   // Keeps the save in this folder, in the form the game's --data-dir reads; empty: in memory.
   std::filesystem::path storeDir;
+  // Keeps a copy of an in-memory save after every frame that changed it, for resuming from each.
+  bool keepSaves = false;
   // Runs on each new game before its first frame (tests register their own components here).
   std::function<void(app::Application&)> prepare;
 };
@@ -68,6 +70,9 @@ class Session {
   void PressKey(engine::Key key);
   void Type(const std::string& text);
 
+  // The copies kept since the last call, oldest first.
+  std::vector<std::shared_ptr<game::MemoryStore>> TakeSaves() { return std::exchange(saves_, {}); }
+
   // Saves what is on screen; the reason when it cannot.
   std::optional<std::string> Screenshot(const std::filesystem::path& file);
 
@@ -81,6 +86,8 @@ class Session {
   std::shared_ptr<game::Store> store_;
   std::shared_ptr<game::PrefsStore> saved_;  // the same store when it is a save folder
   std::unique_ptr<app::Application> game_;
+  std::vector<std::shared_ptr<game::MemoryStore>> saves_;
+  int savesSeen_ = 0;
   double time_ = 0;
 };
 
