@@ -1,0 +1,85 @@
+// What a mission with rooms must bring for a player never to meet a raw key or a dead click: every hotspot's name,
+// every bound handler, every item's picture, name and two lines, every hint, the losses and the report's lines.
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "app/Application.h"
+#include "app/MissionList.h"
+#include "engine/SceneData.h"
+#include "game/text/LocalizationManager.h"
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+struct MissionContent : ::testing::TestWithParam<const game::Mission*> {
+  game::LocalizationManager texts{LOOSE_ENDS_CONTENT};
+  MissionContent() {
+    texts.LoadLocalizedText("en");
+    texts.LoadLocalizedJsonDialogs("en", GetParam()->name);
+  }
+  bool Said(const std::string& key) { return texts.GetShout(key) != nullptr; }
+};
+
+TEST_P(MissionContent, EveryHotspotHasANameAndEveryBindingAHandler) {
+  const game::Mission& mission = *GetParam();
+  for (const std::string_view room : mission.rooms) {
+    auto store = std::make_shared<game::MemoryStore>();
+    store->Set("currentMission", std::string(mission.name));
+    app::Application game(app::Options{LOOSE_ENDS_CONTENT, store, 1, {}, {}, std::string(room)});
+    game.Frame(1.0 / 30, {});
+    game.Frame(1.0 / 30, {});
+    ASSERT_EQ(game.World().SceneName(), room);
+    int hotspots = 0;
+    game.World().ForEachActive([&](engine::Object& o) {
+      if (o.attributes.click.empty() || o.ScreenSpace()) return;
+      ++hotspots;
+      const std::string nameKey = o.attributes.key.empty() ? o.Name() : o.attributes.key;
+      EXPECT_TRUE(texts.HasText(nameKey)) << room << ": " << o.Name() << " has no name text";
+      for (const engine::Call& call : o.attributes.click)
+        EXPECT_NE(game.World().FindHandler(call.handler, &o), nullptr) << room << ": " << call.handler;
+    });
+    EXPECT_GT(hotspots, 0) << room;
+  }
+}
+
+TEST_P(MissionContent, EveryItemHasItsPictureNameAndLines) {
+  const game::Mission& mission = *GetParam();
+  const auto items = engine::SceneData::Load(std::filesystem::path(LOOSE_ENDS_CONTENT) / "templates/Sprites" /
+                                             std::string(mission.name) / "Items.json");
+  int pictured = 0;
+  for (const engine::ObjectData& o : items.objects) {
+    if (o.pictures.empty()) continue;
+    ++pictured;
+    EXPECT_TRUE(texts.HasText(o.name)) << o.name;
+    EXPECT_TRUE(Said("view.item." + Lower(o.name))) << o.name;
+    EXPECT_TRUE(Said("view.item.hint." + Lower(o.name))) << o.name;
+  }
+  EXPECT_GT(pictured, 0);
+}
+
+TEST_P(MissionContent, HintsLossesAndReportHaveTheirWords) {
+  const game::Mission& mission = *GetParam();
+  for (const std::string_view hint : mission.hints) {
+    const std::string key = "help_direct_" + Lower(std::string(mission.name)) + "_" + std::string(hint);
+    EXPECT_TRUE(texts.HasText(key)) << key;
+  }
+  for (const char* key : {"does.not.work", "briefcase.full", "mission.lost.1"}) EXPECT_TRUE(Said(key)) << key;
+  for (const game::ReportRule& row : mission.report) EXPECT_TRUE(texts.HasText(std::string(row.line))) << row.line;
+}
+
+std::vector<const game::Mission*> MissionsWithRooms() {
+  std::vector<const game::Mission*> built;
+  for (const game::Mission* m : app::Missions())
+    if (m->registerRooms) built.push_back(m);
+  return built;
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, MissionContent, ::testing::ValuesIn(MissionsWithRooms()),
+                         [](const auto& info) { return std::string(info.param->name); });
+
+}  // namespace
