@@ -5,26 +5,23 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "game/Game.h"
+#include "game/KeptInstance.h"
 #include "game/config/RemoteConfigParams.h"
 
 namespace game {
 
 namespace {
 
-RemoteConfigManager* kept = nullptr;
+using Kept = KeptInstance<RemoteConfigManager>;
 
 }  // namespace
 
 RemoteConfigManager::~RemoteConfigManager() {
-  if (kept == this) kept = nullptr;
+  Kept::Release(*this);
 }
 
 RemoteConfigManager& RemoteConfigManager::Instance(engine::World& world) {
-  if (kept) return *kept;
-  engine::Object& object = world.SceneRoot().AddChild("RemoteConfigManager");
-  auto& made = object.Add<RemoteConfigManager>();
-  made.OnCreate();
-  return made;
+  return Kept::Ensure(world, "RemoteConfigManager");
 }
 
 RemoteConfigManager& RemoteConfigManager::Instance() {
@@ -32,17 +29,11 @@ RemoteConfigManager& RemoteConfigManager::Instance() {
 }
 
 RemoteConfigManager* RemoteConfigManager::Existing() {
-  return kept;
+  return Kept::Get();
 }
 
 void RemoteConfigManager::OnCreate() {
-  if (kept == this) return;
-  if (kept) {
-    GetObject().Destroy();
-    return;
-  }
-  kept = this;
-  GetWorld().Keep(GetObject());
+  if (!Kept::Claim(*this)) return;
   namespace P = RemoteConfigParams;
   // The store pages of the coming-soon link stay empty until there is a page to open.
   defaults = {

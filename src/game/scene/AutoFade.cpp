@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "game/Game.h"
+#include "game/KeptInstance.h"
 #include "game/controller/GameController.h"
 #include "game/room/Fades.h"
 #include "game/scene/KnownScenes.h"
@@ -14,20 +15,16 @@ namespace game {
 
 namespace {
 
-AutoFade* kept = nullptr;
+using Kept = KeptInstance<AutoFade>;
 
 }  // namespace
 
 AutoFade::~AutoFade() {
-  if (kept == this) kept = nullptr;
+  Kept::Release(*this);
 }
 
 AutoFade& AutoFade::Instance(engine::World& world) {
-  if (kept) return *kept;
-  engine::Object& object = world.SceneRoot().AddChild("AutoFade");
-  auto& made = object.Add<AutoFade>();
-  made.OnCreate();
-  return made;
+  return Kept::Ensure(world, "AutoFade");
 }
 
 AutoFade& AutoFade::Instance() {
@@ -35,23 +32,17 @@ AutoFade& AutoFade::Instance() {
 }
 
 bool AutoFade::Fading() {
-  return kept && kept->m_Fading;
+  return Kept::Get() && Kept::Get()->m_Fading;
 }
 
 void AutoFade::OnCreate() {
-  if (kept == this) return;
-  if (kept) {
-    GetObject().Destroy();
-    return;
-  }
-  kept = this;
-  GetWorld().Keep(GetObject());
+  if (!Kept::Claim(*this)) return;
 }
 
 void AutoFade::OverlayDestroyed() {
   FadingOut = false;
   FadingIn = false;
-  if (kept) kept->m_Fading = false;
+  if (Kept::Get()) Kept::Get()->m_Fading = false;
 }
 
 void AutoFade::LoadScene(std::string_view aLevelName, float aFadeOutTime, float, engine::Color, Clip sound) {
