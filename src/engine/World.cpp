@@ -293,6 +293,13 @@ void World::ReadInput(std::span<const InputEvent> input) {
   }
 }
 
+bool World::FirstFramesPending() const {
+  return std::ranges::any_of(unstarted_, [](const auto& h) {
+    const Component* c = h.Get();
+    return c && !c->started_ && c->GetObject().Active();
+  });
+}
+
 void World::RunFirstFrames() {
   // Creation steps of objects made since the last frame that never ran (an object activated later gets its own).
   auto pending = std::move(unstarted_);

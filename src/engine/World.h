@@ -92,6 +92,8 @@ class World {
   bool SceneExists(std::string_view scene) const;
   // A scene change has been asked for and not made yet.
   bool LoadPending() const { return pendingScene_.has_value() || pendingLoad_ != nullptr; }
+  // Whether an active object made since the last frame still waits for its creation or first frame.
+  bool FirstFramesPending() const;
   // Makes a template's objects under parent (the scene root when null); their creation steps run inside the call.
   Object* Instantiate(std::string_view templatePath, Object* parent = nullptr);
   // Builds objects from data under parent, without running any step.

@@ -6,21 +6,14 @@
 
 namespace frontend {
 
-LOOSE_ENDS_HANDLERS(OptionsScene, MenuScreen, OnClickBack, OnClickCredits)
-
 void OptionsScene::OnFirstFrame() {
   Hooks().HideLoadingPanel();
   Hooks().ShowOptionsScreen();
 }
 
-void OptionsScene::OnClickBack() {
+void OptionsScene::OnEscape() {
   PlayMenuSound(game::MenuSound::buttonClick);
   GetWorld().LoadScene(std::string(game::SCENE_MENU));
-}
-
-void OptionsScene::OnClickCredits() {
-  PlayMenuSound(game::MenuSound::buttonClick);
-  GetWorld().LoadScene(std::string(game::SCENE_CREDITS));
 }
 
 }  // namespace frontend

@@ -1,5 +1,5 @@
-// The options screen: the options modal opened full screen over the fixer's desk, returning to the menu instead of
-// closing. Its credits button leads to the credits.
+// The options screen: the options modal opened full screen over the fixer's desk. The modal itself holds the
+// way back to the menu and the way to the credits.
 #pragma once
 
 #include "frontend/MenuScreen.h"
@@ -9,12 +9,9 @@ namespace frontend {
 class OptionsScene : public MenuScreen {
  public:
   void OnFirstFrame() override;
-  const engine::HandlerTable* Handlers() const override;
-  void OnClickBack();
-  void OnClickCredits();
 
  protected:
-  void OnEscape() override { OnClickBack(); }
+  void OnEscape() override;
 };
 
 }  // namespace frontend

@@ -35,8 +35,11 @@ TEST(Frame, InactiveObjectsWaitForTheirCreation) {
   a.Add<Recorder>(j, "a");
   world.Frame(0.02, {});
   EXPECT_TRUE(j.lines.empty());
+  EXPECT_FALSE(world.FirstFramesPending());
   a.SetActive(true);
+  EXPECT_TRUE(world.FirstFramesPending());
   world.Frame(0.02, {});
+  EXPECT_FALSE(world.FirstFramesPending());
   EXPECT_EQ(j.lines.front(), "a create");
   EXPECT_NE(std::ranges::find(j.lines, "a first"), j.lines.end());
 }

@@ -34,7 +34,7 @@ FrameworkProbe::FrameworkProbe() {
 }
 
 std::string FrameworkProbe::Busy(app::Application& game) {
-  if (game.World().LoadPending()) return "a scene loading";
+  if (game.World().LoadPending() || game.World().FirstFramesPending()) return "a scene loading";
   if (game.World().SceneName() == "Splash") return "the splash screen";
   if (const game::MenuController* menu = game::MenuController::instance(); menu && menu->Loading())
     return "the loading cover";
