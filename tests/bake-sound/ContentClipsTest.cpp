@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "SoundCheck.h"
@@ -14,6 +15,7 @@ namespace bake::test {
 namespace {
 
 const std::filesystem::path kSources = LOOSE_ENDS_SOUND_SOURCES;
+const std::filesystem::path kGameClips = LOOSE_ENDS_GAME_CLIPS;
 const std::filesystem::path kClips = std::filesystem::path(LOOSE_ENDS_CONTENT) / "sounds";
 
 std::vector<SoundSource> AllSources() {
@@ -104,6 +106,24 @@ TEST(ContentClips, TheInterfaceTheConstructionSiteAndTheMusicAreComplete) {
     EXPECT_TRUE(clips.contains(clip)) << field << " has no clip " << clip;
   }
   EXPECT_TRUE(clips.contains("police_siren_i2")) << "the siren that the swap replaces";
+}
+
+// Every clip that the game's sound fields name, read from their table, has a source, also those that nothing plays.
+TEST(ContentClips, EverySoundFieldOfTheGameHasAClip) {
+  std::set<std::string> clips;
+  for (const SoundSource& source : AllSources())
+    for (const SoundClip& clip : source.clips) clips.insert(clip.name);
+  std::ifstream header(kGameClips);
+  ASSERT_TRUE(header) << "no table of the game's clips";
+  const std::regex field(R"re(inline constexpr Clip \w+\{"([^"]+)"\})re");
+  size_t fields = 0;
+  for (std::string line; std::getline(header, line);) {
+    std::smatch m;
+    if (!std::regex_search(line, m, field)) continue;
+    ++fields;
+    EXPECT_TRUE(clips.contains(m[1].str())) << m[1].str() << " has no source";
+  }
+  EXPECT_GT(fields, 300u);
 }
 
 }  // namespace
