@@ -6,7 +6,6 @@
 #include "game/GameServices.h"
 #include "game/dialog/SpeechHooks.h"
 #include "game/text/Texts.h"
-#include "platform/SystemLocale.h"
 
 namespace app {
 
@@ -14,7 +13,7 @@ Application::Application(Options options) {
   world_ = std::make_unique<engine::World>(
       engine::WorldSetup{options.content, options.seed, std::move(options.text), std::move(options.sound)});
   game_ = std::make_unique<game::Game>(game::Game::Setup{*world_, std::move(options.store), Missions()});
-  const platform::SystemLocale locale = platform::SystemLocale::FromEnvironment();
+  const platform::SystemLocale locale = options.locale.value_or(platform::SystemLocale::FromEnvironment());
   game::InstallTexts({options.content, locale.language, locale.region});
   game::InstallSpeechHooks();
   game::InstallGameServices();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/World.h"
 #include "game/Game.h"
 #include "game/state/Store.h"
+#include "platform/SystemLocale.h"
 
 namespace app {
 
@@ -25,6 +27,8 @@ struct Options {
   std::shared_ptr<engine::TextEngine> text;
   std::shared_ptr<engine::SoundDevice> sound;
   std::string firstScene;  // empty: the splash screen
+  // The device's language and region, which choose the language of a first start; none: the environment's.
+  std::optional<platform::SystemLocale> locale;
 };
 
 class Application {

@@ -13,12 +13,15 @@
 #include <sys/wait.h>
 
 #include "FrameworkProbe.h"
+#include "PlayLanguage.h"
 #include "Runner.h"
 #include "Session.h"
 #include "engine/Handlers.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "game/Game.h"
+#include "game/text/Languages.h"
+#include "game/text/Texts.h"
 
 namespace {
 
@@ -136,6 +139,23 @@ TEST(Playtest, ProgramExitsNonZeroOnAFailingLine) {
   EXPECT_NE(output.find("splash-covered.play:2: expected to tap Safe, found Safe covered by Crate, scene Stage"),
             std::string::npos)
       << output;
+}
+
+// --lang plays as a device whose locale makes the first start choose that language, for each of the thirteen.
+TEST(Playtest, EachLanguageCodeIsPlayedUnderALocaleThatChoosesIt) {
+  for (const game::Language& language : game::kLanguages) {
+    const auto locale = playtest::LocaleFor(language.code);
+    ASSERT_TRUE(locale) << language.code;
+    EXPECT_EQ(game::DefaultLanguage(locale->language, locale->region), language.code);
+  }
+  EXPECT_FALSE(playtest::LocaleFor("xx"));
+  EXPECT_FALSE(playtest::LocaleFor("ar"));
+
+  playtest::SessionOptions options = YardOptions();
+  options.locale = playtest::LocaleFor("ru");
+  playtest::Session session(std::move(options));
+  session.Launch(session.FreshStore());
+  EXPECT_EQ(game::Texts::CurrentLanguage(), "ru");
 }
 
 }  // namespace

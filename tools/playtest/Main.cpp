@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "FrameworkProbe.h"
+#include "PlayLanguage.h"
 #include "Runner.h"
 #include "Session.h"
 #include "platform/OffscreenDisplay.h"
@@ -25,9 +26,10 @@ struct Flags {
   std::vector<std::string> files;
 };
 
-// Flags whose part of the game is still to come: refusing them is better than a run that seems to pass.
+// Flags that cannot be played as given: refusing them is better than a run that seems to pass.
 std::optional<std::string> Unavailable(const Flags& flags) {
-  if (!flags.lang.empty()) return "--lang needs the game's choice of language, which is not available yet";
+  if (!flags.lang.empty() && !playtest::LocaleFor(flags.lang))
+    return "--lang takes one of the game's language codes: en es it de fr ru pt kr ch jp id ms fl";
   if (flags.resumeAll && !flags.store.empty()) return "--resume-all keeps its saves in memory; leave out --store";
   return std::nullopt;
 }
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
     options.size = size;
     options.text = text;
     options.firstScene = flags.firstScene;
+    if (!flags.lang.empty()) options.locale = playtest::LocaleFor(flags.lang);
     options.storeDir = flags.store;
     options.keepSaves = flags.resumeAll;
     options.display = std::make_unique<platform::OffscreenDisplay>(size, flags.content, *text);

@@ -28,6 +28,7 @@ void Session::Make() {
   options.store = store_;
   options.seed = options_.seed;
   options.firstScene = options_.firstScene;
+  options.locale = options_.locale;
   options.text = options_.text;
   options.sound =
       std::make_shared<RecordingSound>(options_.content, [this](const std::string& file) { watch_.ClipPlayed(file); });

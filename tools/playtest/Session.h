@@ -23,7 +23,8 @@ struct SessionOptions {
   std::filesystem::path content;
   uint64_t seed = 1;
   engine::PixelSize size{1280, 720};
-  std::string firstScene;  // empty: the game's own first scene
+  std::string firstScene;                        // empty: the game's own first scene
+  std::optional<platform::SystemLocale> locale;  // the device's language; none: the environment's
   // Measures labels as the game draws them; an estimate when empty.
   std::shared_ptr<engine::TextEngine> text;
   // Draws frames for screenshots; none where no display can be had.
