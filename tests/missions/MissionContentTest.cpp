@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <set>
 
 #include "app/Application.h"
 #include "app/MissionList.h"
@@ -34,9 +35,20 @@ TEST_P(MissionContent, EveryHotspotHasANameAndEveryBindingAHandler) {
     game.Frame(1.0 / 30, {});
     game.Frame(1.0 / 30, {});
     ASSERT_EQ(game.World().SceneName(), room);
+    // The room's own objects, whatever their layer; the overlay and the kits made from templates have their own tests.
+    const auto scene =
+        engine::SceneData::Load(std::filesystem::path(LOOSE_ENDS_CONTENT) / "scenes" / (std::string(room) + ".json"));
+    std::set<std::string> tops;
+    for (const engine::ObjectData& d : scene.objects)
+      if (d.parent < 0) tops.insert(d.name);
+    const auto inRoomFile = [&](const engine::Object& o) {
+      const engine::Object* top = &o;
+      while (top->Parent() && top->Parent() != &game.World().SceneRoot()) top = top->Parent();
+      return top->Parent() == &game.World().SceneRoot() && tops.contains(top->Name());
+    };
     int hotspots = 0;
     game.World().ForEachActive([&](engine::Object& o) {
-      if (o.attributes.click.empty() || o.ScreenSpace()) return;
+      if (o.attributes.click.empty() || !inRoomFile(o)) return;
       ++hotspots;
       const std::string nameKey = o.attributes.key.empty() ? o.Name() : o.attributes.key;
       EXPECT_TRUE(texts.HasText(nameKey)) << room << ": " << o.Name() << " has no name text";
@@ -44,6 +56,15 @@ TEST_P(MissionContent, EveryHotspotHasANameAndEveryBindingAHandler) {
         EXPECT_NE(game.World().FindHandler(call.handler, &o), nullptr) << room << ": " << call.handler;
     });
     EXPECT_GT(hotspots, 0) << room;
+  }
+}
+
+// The overlay lies on layer 5 in the same drawing order as the room: a room's layer from 5 up would cover its buttons.
+TEST_P(MissionContent, EveryRoomLiesBelowTheOverlay) {
+  for (const std::string_view room : GetParam()->rooms) {
+    const auto scene =
+        engine::SceneData::Load(std::filesystem::path(LOOSE_ENDS_CONTENT) / "scenes" / (std::string(room) + ".json"));
+    for (const engine::ObjectData& o : scene.objects) EXPECT_LT(o.order.value_or(0), 5) << room << ": " << o.name;
   }
 }
 
