@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/Label.h"
+#include "engine/ParticleSystem.h"
 #include "engine/PointerRouter.h"
 #include "engine/SceneWalk.h"
 #include "engine/Skeleton.h"
@@ -21,6 +22,7 @@ World::World(WorldSetup setup)
   if (!setup_.sound) setup_.sound = std::make_shared<SilentSoundDevice>();
   RegisterComponent("Label", [] { return std::make_unique<Label>(); });
   RegisterComponent("Skeleton", [] { return std::make_unique<Skeleton>(); });
+  RegisterComponent("ParticleSystem", [] { return std::make_unique<ParticleSystem>(); });
 }
 
 World::~World() {

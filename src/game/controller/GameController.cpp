@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Object.h"
+#include "engine/ParticleSystem.h"
 #include "engine/World.h"
 #include "game/Constants.h"
 #include "game/Game.h"
@@ -327,7 +328,7 @@ void GameController::ShowPauseModal() {
   if (Parameters::FADING_MODAL) return;
   ControllerHooks& hooks = ControllerServices();
   if (currentMission == TRAIN && hooks.pauseLandscapes) hooks.pauseLandscapes(true);
-  if (currentMission == SNOW && GetWorld().Find(SNOW_PARTICLES) && hooks.playSnow) hooks.playSnow(false);
+  PlaySnow(false);
   if (engine::Object* open = GetWorld().Find("Pager")) {
     open->SetActive(false);
     if (Pager* pager = open->Get<Pager>())
@@ -348,11 +349,23 @@ void GameController::EndPauseModal() {
   ChangeNoiseStatus(true);
   ControllerHooks& hooks = ControllerServices();
   if (currentMission == TRAIN && hooks.pauseLandscapes) hooks.pauseLandscapes(false);
-  if (currentMission == SNOW && GetWorld().Find(SNOW_PARTICLES) && hooks.playSnow) hooks.playSnow(true);
+  PlaySnow(true);
   // The player went on to the options: the sounds wait until those close.
   for (const std::string_view modal : OPTIONS_MODALS)
     if (GetWorld().Find(modal)) return;
   ResumeAllAudios();
+}
+
+// The Snow mission's falling snow hangs still while the game is paused.
+void GameController::PlaySnow(bool playing) {
+  if (currentMission != SNOW) return;
+  engine::Object* snow = GetWorld().Find(SNOW_PARTICLES);
+  engine::ParticleSystem* particles = snow ? snow->Get<engine::ParticleSystem>() : nullptr;
+  if (!particles) return;
+  if (playing)
+    particles->Play();
+  else
+    particles->Pause();
 }
 
 void GameController::ChangeNoiseStatus(bool active) {

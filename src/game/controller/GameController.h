@@ -33,7 +33,6 @@ struct ControllerHooks {
   std::function<void()> pagerIconEffect;
   std::function<bool()> tutorialMaskShowing;
   std::function<void(bool paused)> pauseLandscapes;
-  std::function<void(bool playing)> playSnow;
   // Wagon digit and two seat digits; also the progress key that the right seat earns.
   std::function<std::string()> seatAnswer;
 };
@@ -152,6 +151,7 @@ class GameController : public engine::Component {
 
  private:
   void DrainQueue();
+  void PlaySnow(bool playing);
   void ReadKeys(HUD* hud);
   GridManager* Grid();
   SoundPool sounds_;

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "ControllerFixture.h"
+#include "engine/ParticleSystem.h"
 #include "game/ads/AdsManager.h"
 #include "game/config/Parameters.h"
 #include "game/dialog/DialogHooks.h"
@@ -190,6 +191,20 @@ TEST_F(GameControllerTest, APauseOverTheHintPagerPutsThePagerAway) {
   controller->ShowPauseModal();
   EXPECT_FALSE(Exists("Pager"));
   EXPECT_TRUE(Exists("PauseModal"));
+}
+
+TEST_F(GameControllerTest, ThePauseHoldsTheSnowStillInTheSnowMissionOnly) {
+  engine::Object& snow = world.SceneRoot().AddChild("UltraFine");
+  auto& particles = snow.Add<engine::ParticleSystem>();
+  controller->currentMission = "Hotel";
+  controller->ShowPauseModal();
+  EXPECT_TRUE(particles.Playing());
+  controller->EndPauseModal();
+  controller->currentMission = "Snow";
+  controller->ShowPauseModal();
+  EXPECT_FALSE(particles.Playing());
+  controller->EndPauseModal();
+  EXPECT_TRUE(particles.Playing());
 }
 
 TEST_F(GameControllerTest, TheForegroundOpensThePauseUnlessAnAdvertOrAChangeOrAPauseHoldsIt) {
