@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
+#include <regex>
 #include <set>
 
 #include "app/Application.h"
 #include "app/MissionList.h"
 #include "engine/SceneData.h"
+#include "game/text/Languages.h"
 #include "game/text/LocalizationManager.h"
+#include "game/text/Script.h"
 
 namespace {
 
@@ -60,6 +64,37 @@ TEST_P(MissionContent, EveryHotspotHasANameAndEveryBindingAHandler) {
 }
 
 // The overlay lies on layer 5 in the same drawing order as the room: a room's layer from 5 up would cover its buttons.
+// A dialog's trigger "Object:Method" must find that object in one of the mission's rooms, or the kept controller,
+// with a component that answers the method.
+TEST_P(MissionContent, EveryDialogTriggerReachesAHandler) {
+  const game::Mission& mission = *GetParam();
+  std::set<std::string> answered;  // "Object:Method"
+  for (const std::string_view room : mission.rooms) {
+    auto store = std::make_shared<game::MemoryStore>();
+    store->Set("currentMission", std::string(mission.name));
+    app::Application game(app::Options{LOOSE_ENDS_CONTENT, store, 1, {}, {}, std::string(room)});
+    game.Frame(1.0 / 30, {});
+    game.Frame(1.0 / 30, {});
+    game.World().ForEachActive([&](engine::Object& o) {
+      for (const auto& component : o.Components())
+        if (const engine::HandlerTable* table = component->Handlers())
+          for (const auto& [method, call] : table->All()) answered.insert(o.Name() + ":" + method);
+    });
+  }
+  const std::string file = *game::MissionFileName(mission.name) + "_dialogs_en.json";
+  std::ifstream in(std::filesystem::path(LOOSE_ENDS_CONTENT) / "texts/en" / file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const game::Script script = game::ParseScript(text, file);
+  for (const game::Dialog& dialog : script.dialogs) {
+    std::vector<std::string> triggers;
+    if (dialog.method) triggers.push_back(*dialog.method);
+    for (const auto& line : dialog.lines)
+      if (line->trigger) triggers.push_back(*line->trigger);
+    for (const std::string& trigger : triggers)
+      EXPECT_TRUE(answered.contains(trigger)) << dialog.key.value_or("?") << ": " << trigger;
+  }
+}
+
 TEST_P(MissionContent, EveryRoomLiesBelowTheOverlay) {
   for (const std::string_view room : GetParam()->rooms) {
     const auto scene =
@@ -81,6 +116,27 @@ TEST_P(MissionContent, EveryItemHasItsPictureNameAndLines) {
     EXPECT_TRUE(Said("view.item.hint." + Lower(o.name))) << o.name;
   }
   EXPECT_GT(pictured, 0);
+}
+
+// Every line the rooms' code can start by its key (a shout, a dialog or an option menu) is in the mission's script.
+TEST_P(MissionContent, EverySpeechKeyInTheRoomsCodeHasItsWords) {
+  const game::Mission& mission = *GetParam();
+  const std::filesystem::path sources =
+      std::filesystem::path(LOOSE_ENDS_MISSION_SOURCES) / *game::MissionFileName(mission.name);
+  const std::regex call(R"re(\b(Shout|Say|ShowDialog|ShowOptions)\("([^"]+)")re");
+  int keys = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(sources)) {
+    if (entry.path().extension() != ".cpp") continue;
+    std::ifstream file(entry.path());
+    const std::string code((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator m(code.begin(), code.end(), call), end; m != end; ++m) {
+      const std::string key = (*m)[2];
+      ++keys;
+      const bool known = Said(key) || texts.GetDialog(key) || texts.GetOptionDialog(key);
+      EXPECT_TRUE(known) << entry.path().filename().string() << ": " << (*m)[1] << " \"" << key << "\"";
+    }
+  }
+  EXPECT_GT(keys, 0);
 }
 
 TEST_P(MissionContent, HintsLossesAndReportHaveTheirWords) {
