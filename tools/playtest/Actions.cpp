@@ -232,7 +232,13 @@ Outcome ReachMethod(Player& p, const ScriptLine& line) {
   return std::nullopt;
 }
 
+// The button slides in a moment after the win or the loss that brings it, as the red panel does after the police.
 Outcome Finish(Player& p, const ScriptLine&) {
+  Session& s = p.GetSession();
+  for (const double until = s.Time() + 30; s.Time() < until; s.Frame()) {
+    const Answer<engine::Object*> button = p.Probe().FinishButton(p.Game());
+    if (!button || *button) return p.TapAnswer(button, "the finish button");
+  }
   return p.TapAnswer(p.Probe().FinishButton(p.Game()), "the finish button");
 }
 
