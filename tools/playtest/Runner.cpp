@@ -115,8 +115,12 @@ Outcome Runner::Play(const ScriptLine& line, int depth) {
   const auto action = Actions::Table().find(line.command);
   if (!expectation && action == Actions::Table().end())
     return Failure{"a command", fmt::format("\"{}\", which playtest does not know", line.command)};
-  if (!Actions::Launches(line.command)) {
-    if (!session_.Running()) return Failure{"a running game", "none: a script begins with launch or start"};
+  // With a save folder, a script may also begin with relaunch: the game then starts on the save already there, as
+  // after a player's earlier session.
+  const bool resumesFolder = line.command == "relaunch" && !session_.Running() && session_.KeepsAFolder();
+  if (!Actions::Launches(line.command) && !resumesFolder) {
+    if (!session_.Running())
+      return Failure{"a running game", "none: a script begins with launch or start, or relaunch with --store"};
     if (session_.Quit()) return Failure{"a running game", "the game has quit"};
     if (line.settle)
       if (auto unsettled = player_.Settle(line.command)) return unsettled;

@@ -54,6 +54,7 @@ class Session {
   app::Application& Game() { return *game_; }
   game::Store& Store() { return *store_; }
   std::shared_ptr<game::Store> SharedStore() const { return store_; }
+  bool KeepsAFolder() const { return !options_.storeDir.empty(); }
   FailureWatch& Watch() { return watch_; }
   const engine::Viewport& View() const { return viewport_; }
   engine::PixelSize Size() const { return options_.size; }
