@@ -1,5 +1,7 @@
 #include "FrameworkProbe.h"
 
+#include "game/dialog/DialogOption.h"
+
 #include "app/MissionList.h"
 #include "game/dialog/DialogController.h"
 #include "game/dialog/DialogHooks.h"
@@ -115,8 +117,14 @@ Answer<engine::Object*> FrameworkProbe::TopModalClose(app::Application& game) {
   if (!best) return nullptr;
   return best;
 }
-Answer<engine::Object*> FrameworkProbe::Choice(app::Application&, const std::string&) {
-  return std::nullopt;
+// The slot of the open option menu that shows the choice starting that dialog; none when no shown slot does.
+Answer<engine::Object*> FrameworkProbe::Choice(app::Application& game, const std::string& dialogKey) {
+  engine::Object* found = nullptr;
+  game.World().ForEachActive([&](engine::Object& o) {
+    const game::DialogOption* option = o.Get<game::DialogOption>();
+    if (!found && option && option->optionLine && option->optionLine->dialogKey == dialogKey) found = &o;
+  });
+  return found;
 }
 Answer<std::vector<std::string>> FrameworkProbe::ChoicesReaching(app::Application&, const std::string&) {
   return std::nullopt;
