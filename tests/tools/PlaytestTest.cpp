@@ -1,6 +1,6 @@
 // playtest must fail where a player would be stuck or the game is broken, naming the line: a covered hotspot, a
 // binding that calls nothing, a false expectation, a text key shown for want of its text, an exception in a
-// handler, and a question that the game cannot answer yet. The fixture room's few components stand in for the
+// handler, and a briefcase asked for where there is none. The fixture room's few components stand in for the
 // framework's hotspots and a room's rules.
 #include <array>
 #include <cstdio>
@@ -91,7 +91,7 @@ TEST(Playtest, FailsNamingTheLine) {
       {"false-expectation.play", 3, "expected global bellRung to be 3, found 2.0, scene Yard"},
       {"missing-text.play", 2, "the text key \"yard_notice\" shown on Notice for want of a text"},
       {"exception.play", 2, "Blow failed: the fuse blew"},
-      {"not-yet.play", 2, "not available yet"},
+      {"no-briefcase.play", 2, "expected the briefcase, found none showing"},
   });
   for (const Case& c : cases) {
     const Played played = Play(c.script);

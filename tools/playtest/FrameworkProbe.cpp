@@ -1,6 +1,11 @@
 #include "FrameworkProbe.h"
 
+#include <deque>
+#include <set>
+
 #include "game/dialog/DialogOption.h"
+#include "game/text/LocalizationManager.h"
+#include "game/text/Texts.h"
 
 #include "app/MissionList.h"
 #include "game/dialog/DialogController.h"
@@ -126,8 +131,39 @@ Answer<engine::Object*> FrameworkProbe::Choice(app::Application& game, const std
   });
   return found;
 }
-Answer<std::vector<std::string>> FrameworkProbe::ChoicesReaching(app::Application&, const std::string&) {
-  return std::nullopt;
+// From the open option menu, the fewest choices whose dialogs reach a line (or a dialog start) that triggers
+// METHOD, through the menus those dialogs open; empty when none does or no menu is open.
+Answer<std::vector<std::string>> FrameworkProbe::ChoicesReaching(app::Application&, const std::string& method) {
+  game::HUD* hud = Overlay();
+  game::DialogController* speech = hud ? hud->GetObject().GetInChildren<game::DialogController>() : nullptr;
+  if (!speech || !speech->ShowingOptions || !speech->currentOptionDialog) return std::vector<std::string>{};
+  const auto triggers = [&](const std::optional<std::string>& trigger) {
+    if (!trigger) return false;
+    const size_t colon = trigger->find(':');
+    return *trigger == method || (colon != std::string::npos && trigger->substr(colon + 1) == method);
+  };
+  game::LocalizationManager& texts = game::Texts::GetInstance();
+  struct Step {
+    game::OptionDialog menu;
+    std::vector<std::string> path;
+  };
+  std::deque<Step> queue{{*speech->currentOptionDialog, {}}};
+  std::set<std::string> seen{speech->currentOptionDialog->key.value_or("")};
+  for (; !queue.empty(); queue.pop_front()) {
+    for (const auto& option : queue.front().menu.optionLines) {
+      const std::optional<game::Dialog> dialog = option->dialogKey ? texts.GetDialog(*option->dialogKey) : std::nullopt;
+      if (!dialog) continue;
+      std::vector<std::string> path = queue.front().path;
+      path.push_back(*option->dialogKey);
+      if (triggers(dialog->method)) return path;
+      for (const auto& line : dialog->lines) {
+        if (triggers(line->trigger)) return path;
+        if (!line->optionDialogKey || !seen.insert(*line->optionDialogKey).second) continue;
+        if (auto next = texts.GetOptionDialog(*line->optionDialogKey)) queue.push_back({*next, path});
+      }
+    }
+  }
+  return std::vector<std::string>{};
 }
 Answer<engine::Object*> FrameworkProbe::FinishButton(app::Application& game) {
   return game.World().Find("FinishMission");
