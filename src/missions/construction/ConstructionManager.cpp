@@ -10,6 +10,7 @@
 #include "game/hint/Pager.h"
 #include "game/hud/HUD.h"
 #include "game/inventory/GridItem.h"
+#include "game/room/Facts.h"
 #include "game/room/Fades.h"
 #include "game/room/Interactable.h"
 #include "game/state/Tools.h"
@@ -22,6 +23,11 @@ namespace missions::construction {
 
 namespace Sound = game::Sound;
 namespace Tools = game::Tools;
+using game::Controller;
+using game::Earn;
+using game::Is;
+using game::Overlay;
+using game::Set;
 using Items = ConstructionItems;
 
 namespace {
@@ -34,29 +40,11 @@ constexpr const char* kTurning = "on";
 constexpr int kTurnsPerMix = 3;
 constexpr int kLamps = 6;
 
-bool Is(std::string_view key) {
-  return Tools::GetPrefBool(key);
-}
-void Set(std::string_view key) {
-  Tools::SetPrefBool(key, true);
-}
-// Sets a fact and earns its points.
-void Earn(std::string_view key, float points) {
-  Set(key);
-  Tools::AddProgressPref(key, points);
-}
-
-game::HUD& Overlay() {
-  return *game::HUD::Instance();
-}
 void MoveToNextCircle() {
-  Overlay().MoveToNextCircle();
+  game::Overlay().MoveToNextCircle();
 }
 void BriefcaseCircle() {
-  Overlay().BriefcaseCircle();
-}
-game::GameController& Controller() {
-  return *game::GameController::instance();
+  game::Overlay().BriefcaseCircle();
 }
 
 }  // namespace
