@@ -385,19 +385,11 @@ void CorridorManager::StrikeGuard(bool paranoid) {
 }
 
 void CorridorManager::ReturnTube() {
-  Take(Items::TUBE);
-  Controller().PlaySound(Sound::metalHit);
-  Tools::FadeInSprite(Items::TUBE, game::ITEMS);
-  Tools::SetObjectActive("TubeSpot", game::SPOTLIGHTS);
-  Tools::AddReturnProgressPref(Items::TUBE);
+  PutBack(Items::TUBE, Sound::metalHit);
 }
 
 void CorridorManager::ReturnCard() {
-  Take(Items::SECUTIRY_CARD);
-  Controller().PlaySound(Sound::textile1);
-  Tools::FadeInSprite(Items::SECUTIRY_CARD, game::ITEMS);
-  Tools::SetObjectActive("SecurityCardSpot", game::SPOTLIGHTS);
-  Tools::AddReturnProgressPref(Items::SECUTIRY_CARD);
+  PutBack(Items::SECUTIRY_CARD, Sound::textile1);
 }
 
 void CorridorManager::OpenOrLockDoor() {

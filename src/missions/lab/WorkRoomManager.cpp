@@ -418,20 +418,13 @@ engine::Routine WorkRoomManager::MonsterEats() {
   Overlay().ShowFinishMission();
 }
 
+// The table shows the plain pipet whichever comes back.
 void WorkRoomManager::ReturnPipette(bool full) {
-  Take(full ? Items::PIPET_FULL : Items::PIPET);
-  Controller().PlaySound(Sound::textile1);
-  Tools::FadeInSprite(Items::PIPET, game::ITEMS);
-  Tools::SetObjectActive("PipetSpot", game::SPOTLIGHTS);
-  Tools::AddReturnProgressPref(Items::PIPET);
+  PutBack(full ? Items::PIPET_FULL : Items::PIPET, Sound::textile1, Items::PIPET);
 }
 
 void WorkRoomManager::ReturnCoat() {
-  Take(Items::MEDIC_COAT);
-  Controller().PlaySound(Sound::textile2);
-  Tools::FadeInSprite(Items::MEDIC_COAT, game::ITEMS);
-  Tools::SetObjectActive("MedicCoatSpot", game::SPOTLIGHTS);
-  Tools::AddReturnProgressPref(Items::MEDIC_COAT);
+  PutBack(Items::MEDIC_COAT, Sound::textile2);
 }
 
 void WorkRoomManager::SwapPipets() {
