@@ -1,6 +1,7 @@
 #include "missions/lab/ShelfManager.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/Object.h"
 #include "engine/World.h"
