@@ -105,6 +105,8 @@ engine::Routine WorkRoomManager::MonsterPart() {
   Tools::FadeInSprite(name, eyes ? "Eyes" : "Arms", 0.5f, [self] {
     if (self) self->animating = false;
   });
+  // A part the room does not draw never ends its fade: the monster must not fall still for it.
+  if (!Tools::Find(name)) animating = false;
   co_await engine::Seconds(random.Range(2.0f, 8.0f));
   Tools::FadeOutSprite(name, true, 0.5f);
 }
