@@ -54,6 +54,13 @@ HandlerTable::Call Bind(R (C::*method)(int)) {
   };
 }
 template <class C, class R>
+HandlerTable::Call Bind(R (C::*method)(std::string_view)) {
+  return [method](Component& c, const HandlerArg& a) {
+    const std::string* s = std::get_if<std::string>(&a);
+    (static_cast<C&>(c).*method)(s ? std::string_view(*s) : std::string_view());
+  };
+}
+template <class C, class R>
 HandlerTable::Call Bind(R (C::*method)(const std::string&)) {
   return [method](Component& c, const HandlerArg& a) {
     const std::string* s = std::get_if<std::string>(&a);

@@ -25,13 +25,14 @@ class Scripted : public Component {
     throw std::runtime_error("boom");
   }
   void Poke() { log_.push_back("poke"); }
+  void Say(std::string_view line) { log_.push_back("say " + std::string(line)); }
   const HandlerTable* Handlers() const override;
 
  private:
   std::vector<std::string>& log_;
 };
 
-LOOSE_ENDS_HANDLERS(Scripted, Component, Poke)
+LOOSE_ENDS_HANDLERS(Scripted, Component, Poke, Say)
 
 TEST(Routine, FirstStepRunsInsideTheStartAndWaitsFollowTheClock) {
   World world = MakeWorld();
@@ -117,6 +118,16 @@ TEST(Dispatch, CallsFindTheirHandlerUpTheTreeThenInTheScene) {
   EXPECT_TRUE(world.Dispatch({"Manager:Poke", {}}));
   EXPECT_FALSE(world.Dispatch({"Nobody", {}}));
   EXPECT_EQ(log.size(), 2u);
+}
+
+// A scene's text argument reaches a handler that takes a view of it; without one the handler sees an empty text.
+TEST(Dispatch, ATextArgumentReachesAHandlerTakingAView) {
+  World world = MakeWorld();
+  std::vector<std::string> log;
+  world.SceneRoot().AddChild("Manager").Add<Scripted>(log);
+  EXPECT_TRUE(world.Dispatch({"Say", std::string("shelf.hit.bottle1")}));
+  EXPECT_TRUE(world.Dispatch({"Say", 3.0f}));
+  EXPECT_EQ(log, (std::vector<std::string>{"say shelf.hit.bottle1", "say "}));
 }
 
 }  // namespace

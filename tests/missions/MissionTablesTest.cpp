@@ -41,7 +41,7 @@ struct Expected {
 
 const Expected MISSIONS[] = {
     {missions::construction::ConstructionMission, "Construction", 20, 20, 1, 36, 35, 10, 19, "ConstructionSite"},
-    {missions::lab::LabMission, "Lab", 40, 40, 5, 60, 59, 10, 30, "WorkRoom"},
+    {missions::lab::LabMission, "Lab", 40, 40, 4, 60, 59, 10, 30, "WorkRoom"},
     {missions::war::WarMission, "War", 46, 46, 8, 78, 76, 32, 45, "WarStation"},
     {missions::hotel::HotelMission, "Hotel", 49, 49, 7, 56, 56, 15, 41, "Room"},
     {missions::house::HouseMission, "House", 41, 41, 8, 50, 48, 19, 38, "Living"},
@@ -95,7 +95,7 @@ TEST(MissionTables, TogetherTheyHaveTheWholeGamesCounts) {
     itemNames.insert(mission.items.begin(), mission.items.end());
   }
   EXPECT_EQ(keys, 715u);
-  EXPECT_EQ(rooms, 113u);
+  EXPECT_EQ(rooms, 112u);
   EXPECT_EQ(pairs, 1091u);
   EXPECT_EQ(distinctPairs, 1075u);
   EXPECT_EQ(hints, 219u);

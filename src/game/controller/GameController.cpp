@@ -474,7 +474,7 @@ void GameController::ProcessSeatsInput() {
 }
 
 LOOSE_ENDS_HANDLERS(GameController, engine::Component, PauseAllAudios, ResumeAllAudios, DestroyAudioSources,
-                    ClickFinishMission, ClickRedPanel, HideRedPanel, ShowPauseModal, EndPauseModal, GoToMenu,
+                    ClickFinishMission, ClickRedPanel, HideRedPanel, Shout, ShowPauseModal, EndPauseModal, GoToMenu,
                     ChangeScene, ShowInventory, HideInventory, DefaultHit, ShowPager, WaitForSeatsInput,
                     ProcessSeatsInput)
 

@@ -127,6 +127,15 @@ bool BaseManager::Holds(std::string_view item) {
   return ItemsManager::ContainsItem(item);
 }
 
+void BaseManager::PutBack(std::string_view item, Clip sound, std::string_view sprite) {
+  if (sprite.empty()) sprite = item;
+  Take(item);
+  PlaySound(sound);
+  Tools::FadeInSprite(sprite, ITEMS);
+  Tools::SetObjectActive(std::string(sprite) + "Spot", SPOTLIGHTS);
+  Tools::AddReturnProgressPref(sprite);
+}
+
 void BaseManager::Shout(std::string_view key) {
   game::Say(key);
 }

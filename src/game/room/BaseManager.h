@@ -51,6 +51,9 @@ class BaseManager : public engine::Component {
   void Give(std::string_view item);
   void Take(std::string_view item);
   static bool Holds(std::string_view item);
+  // A borrowed thing back where it lay, for the medal: out of the briefcase with its sound, and the room's sprite
+  // (by default of the same name) faded in under "Items" with its spotlight mark and its return points.
+  void PutBack(std::string_view item, Clip sound, std::string_view sprite = {});
   void Shout(std::string_view key);
   // The loss's words in the police colour, staying up while the police scene plays.
   void ShoutLoss(std::string_view key);

@@ -309,15 +309,6 @@ void ConstructionManager::ClickCity() {
   if (!Busy()) Shout("hit.city");
 }
 
-// A borrowed thing back where it lay, for the medal.
-void ConstructionManager::PutBack(std::string_view item, game::Clip sound) {
-  Take(item);
-  Controller().PlaySound(sound);
-  Tools::FadeInSprite(item, game::ITEMS);
-  Tools::SetObjectActive(Spot(item), game::SPOTLIGHTS);
-  Tools::AddReturnProgressPref(item);
-}
-
 void ConstructionManager::ReturnBucket() {
   PutBack(Items::BUCKET, Sound::textile1);
 }

@@ -7,14 +7,16 @@
 namespace missions::lab {
 
 inline constexpr std::string_view SCENE_LAB_WORKROOM = "WorkRoom";
-inline constexpr std::string_view SCENE_LAB_TIMER = "Timer";
 inline constexpr std::string_view SCENE_LAB_ENGINEROOM = "EngineRoom";
 inline constexpr std::string_view SCENE_LAB_CORRIDOR = "Corridor";
 inline constexpr std::string_view SCENE_LAB_SHELF = "Shelf";
 
 // Every room above, in this order.
-inline constexpr std::array<std::string_view, 5> ROOMS = {
-    SCENE_LAB_WORKROOM, SCENE_LAB_TIMER, SCENE_LAB_ENGINEROOM, SCENE_LAB_CORRIDOR, SCENE_LAB_SHELF,
+inline constexpr std::array<std::string_view, 4> ROOMS = {
+    SCENE_LAB_WORKROOM,
+    SCENE_LAB_ENGINEROOM,
+    SCENE_LAB_CORRIDOR,
+    SCENE_LAB_SHELF,
 };
 
 }  // namespace missions::lab

@@ -157,6 +157,28 @@ TEST_F(Briefcase, AnItemOnItsOwnHotspotKeepsTheChoice) {
   EXPECT_EQ(Grid().selectedItem.Get(), &slot);
 }
 
+// Putting back the full pipet shows the plain one on the table, with its mark and the plain one's return points.
+TEST_F(Briefcase, APutBackItemLeavesTheBriefcaseAndReappearsInTheRoom) {
+  engine::Object& roomObject = world.SceneRoot().AddChild("Room");
+  RecordingRoom& room = roomObject.Add<RecordingRoom>();
+  engine::Object& pipet = world.SceneRoot().AddChild(std::string(ITEMS)).AddChild("Pipet");
+  pipet.pictures.push_back({"pipet.webp", {0, 0, 10, 10}});
+  pipet.alpha = 0;
+  pipet.SetActive(false);
+  engine::Object& mark = world.SceneRoot().AddChild(std::string(SPOTLIGHTS)).AddChild("PipetSpot");
+  mark.SetActive(false);
+  Frame();
+  hud->AddItem("PipetFull", false);
+  room.PutBack("PipetFull", Sound::textile1, "Pipet");
+  for (int i = 0; i < 40; ++i) Frame();
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_TRUE(pipet.ActiveSelf());
+  EXPECT_FLOAT_EQ(pipet.alpha, 1);
+  EXPECT_TRUE(mark.ActiveSelf());
+  EXPECT_FLOAT_EQ(Tools::GetProgressExtraPref("returned_item_Pipet"), 0.5f);
+  EXPECT_FLOAT_EQ(Tools::GetProgressExtraPref("returned_item_PipetFull"), 0);
+}
+
 TEST(DocumentItems, LookForTheNamesTheirModalsTake) {
   EXPECT_EQ(FindDocumentItem("BookPlane")->modal, "PlaneBookModal");
   EXPECT_EQ(FindDocumentItem("Checklist")->modal, "ChecklistModal");
