@@ -28,6 +28,7 @@ using game::Earn;
 using game::Is;
 using game::Overlay;
 using game::Set;
+using game::Spot;
 using Items = ConstructionItems;
 
 namespace {

@@ -1,5 +1,5 @@
-// The few steps every room of the Lab repeats: reading and setting the mission's flags, reaching the controller and
-// the overlay, and the looping tweens that keep the lab's creatures moving.
+// The few steps every room of the Lab repeats: the game's words for its facts, the lab's world units, and the looping
+// tweens that keep the lab's creatures moving.
 #pragma once
 
 #include <string_view>
@@ -7,9 +7,7 @@
 #include "engine/Geometry.h"
 #include "engine/Handle.h"
 #include "engine/Tween.h"
-#include "game/controller/GameController.h"
-#include "game/hud/HUD.h"
-#include "game/state/Tools.h"
+#include "game/room/Facts.h"
 
 namespace engine {
 class Object;
@@ -22,18 +20,11 @@ namespace missions::lab {
 // Canvas units in one unit of the lab's world positions.
 inline constexpr float WORLD_UNIT = 100;
 
-inline bool Is(std::string_view key) {
-  return game::Tools::GetPrefBool(key);
-}
-inline void Set(std::string_view key, bool value = true) {
-  game::Tools::SetPrefBool(key, value);
-}
-inline game::GameController& Controller() {
-  return *game::GameController::instance();
-}
-inline game::HUD& Overlay() {
-  return *game::HUD::Instance();
-}
+using game::Controller;
+using game::Is;
+using game::Overlay;
+using game::Set;
+
 // A scene object's world position from the lab's units.
 inline engine::Vec2 World(float x, float y) {
   return {x * WORLD_UNIT, y * WORLD_UNIT};
