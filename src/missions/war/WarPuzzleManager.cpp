@@ -72,7 +72,8 @@ void WarPuzzleManager::Build() {
 void WarPuzzleManager::ShowTile(const PipeTile& tile, engine::Object& object) const {
   object.SetName(tile.Name());
   object.position = {INIT_X + DIM * static_cast<float>(tile.cell.i), INIT_Y - DIM * static_cast<float>(tile.cell.j)};
-  game::ShowSheetPicture(object, ATLAS, tile.energyIn ? tile.sprite + "On" : tile.sprite, DIM);
+  engine::Object* pipe = object.Find("Pipe");
+  game::ShowSheetPicture(pipe ? *pipe : object, ATLAS, tile.energyIn ? tile.sprite + "On" : tile.sprite, DIM);
 }
 
 void WarPuzzleManager::ShowMovements() {
