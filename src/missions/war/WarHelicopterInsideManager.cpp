@@ -120,7 +120,7 @@ void WarHelicopterInsideManager::DoCombination(const game::GridItem& item, const
   if (pair.Is(Items::KITCHEN, Items::JAR_FUEL_ROPE)) {
     if (!Is(PREFS_WAR_KITCHEN_ON)) return Shout("kitchen.off");
     Take(Items::JAR_FUEL_ROPE);
-    Give(Items::TORCH);
+    PickUp(Items::TORCH);
     return;
   }
   Shout("does.not.work");

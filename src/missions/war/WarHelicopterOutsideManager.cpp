@@ -35,8 +35,8 @@ LOOSE_ENDS_HANDLERS(WarHelicopterOutsideManager, game::BaseManager, PickUpHose, 
 void WarHelicopterOutsideManager::OnCreate() {
   engine::Object& root = GetWorld().SceneRoot();
   towerLight_ = root.FindDeep("TowerLight");
-  backdroundDestroyed_ = root.FindDeep("BackgroundDestroyed");
-  smoke_ = root.FindDeep("Smoke");
+  backdroundDestroyed_ = root.FindDeep("backdroundDestroyed");
+  smoke_ = root.FindDeep("smoke");
   WarRoom::OnCreate();
 }
 

@@ -6,6 +6,7 @@
 #include "game/controller/GameController.h"
 #include "game/inventory/ItemPicture.h"
 #include "game/scene/LoadScene.h"
+#include "game/cues/OnceOnlyCues.h"
 #include "game/state/Tools.h"
 #include "game/text/Texts.h"
 #include "missions/war/WarKeys.h"

@@ -9,6 +9,7 @@
 #include "game/hud/HUD.h"
 #include "game/inventory/GridItem.h"
 #include "game/room/Fades.h"
+#include "game/cues/OnceOnlyCues.h"
 #include "game/state/Tools.h"
 #include "missions/war/WarItems.h"
 #include "missions/war/WarKeys.h"

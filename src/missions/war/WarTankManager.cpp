@@ -7,6 +7,7 @@
 #include "game/inventory/GridItem.h"
 #include "game/room/Interactable.h"
 #include "game/room/Fades.h"
+#include "game/cues/OnceOnlyCues.h"
 #include "game/state/Tools.h"
 #include "missions/war/WarItems.h"
 #include "missions/war/WarKeys.h"
