@@ -55,7 +55,7 @@ void WarPuzzleManager::Build() {
   std::array<std::optional<std::string>, PipeBoard::TILES> saved;
   for (size_t n = 0; n < saved.size(); ++n) {
     const std::string key = TileKey(board_.Tiles()[n]);
-    if (Tools::ExistsPrefKey(key)) saved[n] = Tools::GetPrefString(key);
+    if (std::string cell = Tools::GetPrefString(key); !cell.empty()) saved[n] = std::move(cell);
   }
   if (!board_.Place(saved))
     for (const PipeTile& tile : board_.Tiles()) Tools::DeletePrefsKey(TileKey(tile));
@@ -72,7 +72,9 @@ void WarPuzzleManager::Build() {
 
 void WarPuzzleManager::ShowTile(const PipeTile& tile, engine::Object& object) const {
   object.SetName(tile.Name());
-  object.position = {INIT_X + DIM * static_cast<float>(tile.cell.i), INIT_Y - DIM * static_cast<float>(tile.cell.j)};
+  // Cells are placed on the canvas, wherever the parent of the tiles sits.
+  object.SetWorldPosition(
+      {INIT_X + DIM * static_cast<float>(tile.cell.i), INIT_Y - DIM * static_cast<float>(tile.cell.j)});
   engine::Object* pipe = object.Find("Pipe");
   game::ShowSheetPicture(pipe ? *pipe : object, ATLAS, tile.energyIn ? tile.sprite + "On" : tile.sprite, DIM);
 }
