@@ -89,7 +89,8 @@ void Skeleton::Pose() {
     }
   }
   if (const auto it = animations_.find(current_); it != animations_.end()) PoseTrack(it->second, time_);
-  if (const auto it = animations_.find(overlay_.animation); it != animations_.end()) PoseTrack(it->second, overlay_.time);
+  if (const auto it = animations_.find(overlay_.animation); it != animations_.end())
+    PoseTrack(it->second, overlay_.time);
 }
 
 void Skeleton::PoseTrack(const Animation& animation, float time) {

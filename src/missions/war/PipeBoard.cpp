@@ -13,11 +13,11 @@ struct StartTile {
 
 // In the order of their ids, row by row from the top-left cell.
 constexpr StartTile kStart[PipeBoard::TILES] = {
-    {"Up", Side::Up, Side::Down},          {"RightUp", Side::Up, Side::Right},   {"RightUp", Side::Up, Side::Right},
-    {"Side", Side::Left, Side::Right},     {"LeftUp", Side::Left, Side::Up},     {"Side", Side::Left, Side::Right},
-    {"RightDown", Side::Down, Side::Right}, {"RightUp", Side::Up, Side::Right},  {"Up", Side::Up, Side::Down},
-    {"LeftUp", Side::Left, Side::Up},      {"Up", Side::Up, Side::Down},         {"LeftDown", Side::Left, Side::Down},
-    {"Side", Side::Left, Side::Right},     {"LeftUp", Side::Left, Side::Up},     {"LeftDown", Side::Left, Side::Down},
+    {"Up", Side::Up, Side::Down},           {"RightUp", Side::Up, Side::Right}, {"RightUp", Side::Up, Side::Right},
+    {"Side", Side::Left, Side::Right},      {"LeftUp", Side::Left, Side::Up},   {"Side", Side::Left, Side::Right},
+    {"RightDown", Side::Down, Side::Right}, {"RightUp", Side::Up, Side::Right}, {"Up", Side::Up, Side::Down},
+    {"LeftUp", Side::Left, Side::Up},       {"Up", Side::Up, Side::Down},       {"LeftDown", Side::Left, Side::Down},
+    {"Side", Side::Left, Side::Right},      {"LeftUp", Side::Left, Side::Up},   {"LeftDown", Side::Left, Side::Down},
 };
 
 Side Opposite(Side side) {

@@ -50,8 +50,8 @@ void FadeThree(std::string_view base) {
 
 }  // namespace
 
-LOOSE_ENDS_HANDLERS(WarFoundryManager, game::BaseManager, ClickValve, ClickSwitch, ClickConveyor, ClickNeedle, ClickOven,
-                    ClickContainer, PickUpMetalBrush, ReturnMetalBrush, ToHelicopter, ToTank, DoSuccess)
+LOOSE_ENDS_HANDLERS(WarFoundryManager, game::BaseManager, ClickValve, ClickSwitch, ClickConveyor, ClickNeedle,
+                    ClickOven, ClickContainer, PickUpMetalBrush, ReturnMetalBrush, ToHelicopter, ToTank, DoSuccess)
 
 void WarFoundryManager::OnCreate() {
   time_ = GetWorld().Time();
@@ -303,7 +303,8 @@ void WarFoundryManager::ClickNeedle() {
   const int state = Tools::GetPrefInt(PREFS_WAR_NEEDLE_STATE, 1);
   if (state == 2) return Shout("needle.medium");
   if (state == 3) return Shout("needle.high");
-  if (Is(PREFS_WAR_DEAD_BODY_IN_OVEN)) return Shout(Won() ? "foundry.hit.dead.body.processed" : "foundry.off.with.body");
+  if (Is(PREFS_WAR_DEAD_BODY_IN_OVEN))
+    return Shout(Won() ? "foundry.hit.dead.body.processed" : "foundry.off.with.body");
   Shout("needle.off");
 }
 

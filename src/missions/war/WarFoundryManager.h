@@ -2,8 +2,8 @@
 // caterpillar track mends the conveyor belt, and the belt carries the rocks and then the body into the heat.
 #pragma once
 
-#include "engine/Handle.h"
 #include <functional>
+#include "engine/Handle.h"
 
 #include "engine/Routine.h"
 #include "missions/war/WarRoom.h"

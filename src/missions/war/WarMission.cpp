@@ -8,9 +8,9 @@
 #include "missions/war/WarItems.h"
 #include "missions/war/WarKeys.h"
 #include "missions/war/WarMineFieldManager.h"
+#include "missions/war/WarPuzzleManager.h"
 #include "missions/war/WarScenes.h"
 #include "missions/war/WarStationManager.h"
-#include "missions/war/WarPuzzleManager.h"
 #include "missions/war/WarTankManager.h"
 
 namespace missions::war {

@@ -4,9 +4,9 @@
 #include "engine/World.h"
 #include "game/Constants.h"
 #include "game/controller/GameController.h"
+#include "game/cues/OnceOnlyCues.h"
 #include "game/inventory/ItemPicture.h"
 #include "game/scene/LoadScene.h"
-#include "game/cues/OnceOnlyCues.h"
 #include "game/state/Tools.h"
 #include "game/text/Texts.h"
 #include "missions/war/WarKeys.h"
@@ -26,8 +26,8 @@ std::string TileKey(const PipeTile& tile) {
 
 }  // namespace
 
-LOOSE_ENDS_HANDLERS(WarPuzzleManager, game::BaseManager, ClickBox, Reset, ClickExit, Exit, OpenDoor,
-                    EnterHelicopter, CheckLost)
+LOOSE_ENDS_HANDLERS(WarPuzzleManager, game::BaseManager, ClickBox, Reset, ClickExit, Exit, OpenDoor, EnterHelicopter,
+                    CheckLost)
 
 void WarPuzzleManager::OnCreate() {
   engine::Object& root = GetWorld().SceneRoot();

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/room/BaseManager.h"
 #include "game/controller/GameController.h"
+#include "game/room/BaseManager.h"
 #include "game/sound/Clips.h"
 
 namespace missions::war {

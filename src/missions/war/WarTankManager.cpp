@@ -4,10 +4,10 @@
 #include "engine/World.h"
 #include "game/Constants.h"
 #include "game/controller/GameController.h"
-#include "game/inventory/GridItem.h"
-#include "game/room/Interactable.h"
-#include "game/room/Fades.h"
 #include "game/cues/OnceOnlyCues.h"
+#include "game/inventory/GridItem.h"
+#include "game/room/Fades.h"
+#include "game/room/Interactable.h"
 #include "game/state/Tools.h"
 #include "missions/war/WarItems.h"
 #include "missions/war/WarKeys.h"
@@ -269,7 +269,8 @@ void WarTankManager::DoCombination(const game::GridItem& item, const game::Inter
     PlaySound(Sound::textile2);
     return;
   }
-  if (pair.Is(Items::HOSE, Items::JAR) || pair.Is(Items::JAR, Items::FUEL_CAP_JEEP) || pair.Is(Items::JEEP, Items::JAR)) {
+  if (pair.Is(Items::HOSE, Items::JAR) || pair.Is(Items::JAR, Items::FUEL_CAP_JEEP) ||
+      pair.Is(Items::JEEP, Items::JAR)) {
     if (movingJeep) return;
     if (!hoseIn) return Shout("bike.needs.hose");
     if (Is(PREFS_WAR_OVEN_ON_LOW) || Is(PREFS_WAR_OVEN_ON_HIGH) || Won()) return Shout("no.need.more.fuel");

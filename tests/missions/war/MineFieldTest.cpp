@@ -12,12 +12,25 @@ TEST(MineField, TheSweepReadsTheRoadUnderTheHead) {
     float t;
     std::optional<int> road;
   } cases[] = {
-      {2, 0.5f, 1},  {2, 1.2f, std::nullopt}, {2, 2.0f, 2}, {2, 5.0f, 1}, {2, DETECTOR_DURATION, 1},
-      {3, 0.9f, 1},  {3, 1.5f, 2},            {3, 2.5f, 3}, {3, 4.0f, 2}, {3, 4.21f, 2},
+      {2, 0.5f, 1},
+      {2, 1.2f, std::nullopt},
+      {2, 2.0f, 2},
+      {2, 5.0f, 1},
+      {2, DETECTOR_DURATION, 1},
+      {3, 0.9f, 1},
+      {3, 1.5f, 2},
+      {3, 2.5f, 3},
+      {3, 4.0f, 2},
+      {3, 4.21f, 2},
       {3, 4.23f, std::nullopt},
       {4, 1.45f, 2},  // where roads 2 and 3 overlap, road 2 is tested first
-      {4, 1.6f, 3},  {4, 2.7f, 4},            {4, 3.5f, 3}, {4, 4.0f, 2}, {4, 4.45f, std::nullopt},
-      {4, 4.6f, 1},  {4, 0, std::nullopt},
+      {4, 1.6f, 3},
+      {4, 2.7f, 4},
+      {4, 3.5f, 3},
+      {4, 4.0f, 2},
+      {4, 4.45f, std::nullopt},
+      {4, 4.6f, 1},
+      {4, 0, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(RoadUnderDetector(c.roads, c.t), c.road) << c.roads << " roads at " << c.t;
 }

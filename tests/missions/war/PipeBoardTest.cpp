@@ -56,8 +56,11 @@ TEST(PipeBoard, ASavedBoardIsTakenOnlyWhenItIsFifteenCellsOfTheBoard) {
     size_t tile;
     const char* name;
   } bad[] = {
-      {"two tiles in one cell", 6, "box_0_0"}, {"off the board", 6, "box_4_0"}, {"negative", 0, "box_-1_2"},
-      {"not a name", 3, "rubbish"},           {"trailing text", 2, "box_3_3x"},
+      {"two tiles in one cell", 6, "box_0_0"},
+      {"off the board", 6, "box_4_0"},
+      {"negative", 0, "box_-1_2"},
+      {"not a name", 3, "rubbish"},
+      {"trailing text", 2, "box_3_3x"},
   };
   for (const auto& b : bad) {
     Saved saved;
