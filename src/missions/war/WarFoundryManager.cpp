@@ -141,16 +141,8 @@ void WarFoundryManager::RestoreSceneState() {
 }
 
 void WarFoundryManager::UpdateNeedle(float speed) {
-  const int state = Tools::GetPrefInt(PREFS_WAR_NEEDLE_STATE, 1);
-  const char* names[] = {"NeedleOff", "NeedleLow", "NeedleHigh"};
-  for (int s = 1; s <= 3; ++s) {
-    if (s == state)
-      Tools::FadeInSprite(names[s - 1], kSceneElements, speed);
-    else if (speed <= 0)
-      Tools::InitSpriteFadedOut(names[s - 1]);
-    else
-      Tools::FadeOutSprite(names[s - 1], true, speed);
-  }
+  ShowOneOf({"NeedleOff", "NeedleLow", "NeedleHigh"}, Tools::GetPrefInt(PREFS_WAR_NEEDLE_STATE, 1), kSceneElements,
+            speed);
 }
 
 void WarFoundryManager::StartBelt() {

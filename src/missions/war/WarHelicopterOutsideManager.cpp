@@ -6,7 +6,6 @@
 #include "engine/World.h"
 #include "game/Constants.h"
 #include "game/controller/GameController.h"
-#include "game/hud/HUD.h"
 #include "game/inventory/GridItem.h"
 #include "game/room/Fades.h"
 #include "game/state/Tools.h"
@@ -22,7 +21,6 @@ using Items = WarItems;
 
 namespace {
 
-constexpr std::string_view kPolice = "Police";
 // The scene's length unit, in canvas units.
 constexpr float kUnit = 100;
 constexpr float kSmokeTop = 9 * kUnit;
@@ -156,27 +154,7 @@ void WarHelicopterOutsideManager::DoCombination(const game::GridItem& item, cons
 void WarHelicopterOutsideManager::CheckLost() {
   for (const char* name : {"Police1", "Police2", "Tape1", "Tape2"}) Tools::InitSpriteFadedOut(name);
   if (!Is(PREFS_WAR_LOST)) return;
-  Controller().DestroyAudioSource(game::Clip{"thriller_i1"});
-  Controller().DestroyAudioSource(game::Clip{"thriller_i2"});
-  ShoutLoss(Tools::GetPrefString(PREFS_WAR_LOST_KEY));
-  Start(PoliceScene());
-}
-
-engine::Routine WarHelicopterOutsideManager::PoliceScene() {
-  game::HUD& hud = *game::HUD::Instance();
-  PlaySound(Sound::gameLost);
-  hud.ActivateRedPanel();
-  co_await engine::Seconds(1);
-  Tools::FadeInSprite("Tape1", kPolice);
-  Tools::FadeInSprite("Tape2", kPolice);
-  co_await engine::Seconds(1);
-  Tools::FadeInSprite("Police1", kPolice);
-  co_await engine::Seconds(1);
-  Tools::FadeInSprite("Police2", kPolice);
-  co_await engine::Seconds(1);
-  Controller().PlaySound(std::array{Sound::policeRadio, Sound::policeRadio2});
-  co_await engine::Seconds(1);
-  hud.ShowRedPanel();
+  ShowLoss({{"Tape1", "Tape2"}, {"Police1"}, {"Police2"}}, 1);
 }
 
 }  // namespace missions::war

@@ -32,7 +32,6 @@ class WarHelicopterOutsideManager : public WarRoom {
 
  private:
   engine::Routine DoSmoke();
-  engine::Routine PoliceScene();
 
   engine::Handle<engine::Object> towerLight_, backdroundDestroyed_, smoke_;
   engine::Handle<engine::Tween> sequenceTower_;

@@ -1,10 +1,14 @@
 #include "missions/war/WarRoom.h"
 
+#include <array>
 #include "game/Constants.h"
+
 #include "game/controller/GameController.h"
+#include "game/hud/HUD.h"
 #include "game/room/Fades.h"
 #include "game/scene/LoadScene.h"
 #include "game/state/Tools.h"
+#include "missions/war/WarKeys.h"
 
 namespace missions::war {
 
@@ -59,6 +63,40 @@ void WarRoom::Walk(std::string_view scene, float fadeOut, float fadeIn) {
 
 game::GameController& WarRoom::Controller() {
   return *game::GameController::instance();
+}
+
+void WarRoom::ShowOneOf(std::initializer_list<std::string_view> names, int shown, std::string_view parent,
+                        float speed) {
+  int n = 0;
+  for (std::string_view name : names) {
+    if (++n == shown)
+      Tools::FadeInSprite(name, parent, speed);
+    else if (speed <= 0)
+      Tools::InitSpriteFadedOut(name);
+    else
+      Tools::FadeOutSprite(name, true, speed);
+  }
+}
+
+void WarRoom::ShowLoss(std::vector<std::vector<std::string>> arrivals, float radioWait) {
+  Controller().DestroyAudioSource(game::Clip{"thriller_i1"});
+  Controller().DestroyAudioSource(game::Clip{"thriller_i2"});
+  ShoutLoss(Tools::GetPrefString(PREFS_WAR_LOST_KEY));
+  Start(PoliceScene(std::move(arrivals), radioWait));
+}
+
+engine::Routine WarRoom::PoliceScene(std::vector<std::vector<std::string>> arrivals, float radioWait) {
+  game::HUD& hud = *game::HUD::Instance();
+  PlaySound(game::Sound::gameLost);
+  hud.ActivateRedPanel();
+  for (const auto& group : arrivals) {
+    co_await engine::Seconds(1);
+    for (const std::string& name : group) Tools::FadeInSprite(name, "Police");
+  }
+  co_await engine::Seconds(1);
+  Controller().PlaySound(std::array{game::Sound::policeRadio, game::Sound::policeRadio2});
+  co_await engine::Seconds(radioWait);
+  hud.ShowRedPanel();
 }
 
 }  // namespace missions::war

@@ -2,8 +2,10 @@
 // where it lay, hiding what is gone, and the walk to another room.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/controller/GameController.h"
 #include "game/room/BaseManager.h"
@@ -30,6 +32,14 @@ class WarRoom : public game::BaseManager {
   void Walk(std::string_view scene);
   void Walk(std::string_view scene, float fadeOut, float fadeIn);
   game::GameController& Controller();
+  // Exactly one of the pictures shows, the one numbered `shown` from 1, faded in under parent over speed seconds.
+  static void ShowOneOf(std::initializer_list<std::string_view> names, int shown, std::string_view parent, float speed);
+  // A loss: its words in the police colour, then the police arriving one group a second, the radio, and after
+  // radioWait the red panel.
+  void ShowLoss(std::vector<std::vector<std::string>> arrivals, float radioWait);
+
+ private:
+  engine::Routine PoliceScene(std::vector<std::vector<std::string>> arrivals, float radioWait);
 };
 
 }  // namespace missions::war

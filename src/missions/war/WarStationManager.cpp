@@ -1,13 +1,11 @@
 #include "missions/war/WarStationManager.h"
 
-#include <array>
 #include <string>
 
 #include "engine/Handle.h"
 #include "game/Constants.h"
 #include "game/controller/GameController.h"
 #include "game/cues/OnceOnlyCues.h"
-#include "game/hud/HUD.h"
 #include "game/inventory/GridItem.h"
 #include "game/room/Fades.h"
 #include "game/state/Tools.h"
@@ -20,8 +18,6 @@ namespace missions::war {
 namespace Sound = game::Sound;
 namespace Tools = game::Tools;
 using Items = WarItems;
-
-constexpr std::string_view kPolice = "Police";
 
 LOOSE_ENDS_HANDLERS(WarStationManager, game::BaseManager, ClickSeat, PickUpBattery, ClickFuelCap, ClickSpeaker,
                     ClickSparkPlug, PickUpSparkPlug, PickUpSpeaker, ToMineField, ToDeposit, ReturnBattery,
@@ -175,27 +171,8 @@ void WarStationManager::DoCombination(const game::GridItem& item, const game::In
 void WarStationManager::CheckLost() {
   for (const char* name : {"Police1", "Police2", "Car"}) Tools::InitSpriteFadedOut(name);
   if (!Is(PREFS_WAR_LOST)) return;
-  Controller().DestroyAudioSource(game::Clip{"thriller_i1"});
-  Controller().DestroyAudioSource(game::Clip{"thriller_i2"});
-  ShoutLoss(Tools::GetPrefString(PREFS_WAR_LOST_KEY));
-  Start(PoliceScene());
+  ShowLoss({{"Car"}, {"Police1"}, {"Police2"}}, 2);
   Set(PREFS_WAR_LOST_MINE_HELP);
-}
-
-engine::Routine WarStationManager::PoliceScene() {
-  game::HUD& hud = *game::HUD::Instance();
-  PlaySound(Sound::gameLost);
-  hud.ActivateRedPanel();
-  co_await engine::Seconds(1);
-  Tools::FadeInSprite("Car", kPolice);
-  co_await engine::Seconds(1);
-  Tools::FadeInSprite("Police1", kPolice);
-  co_await engine::Seconds(1);
-  Tools::FadeInSprite("Police2", kPolice);
-  co_await engine::Seconds(1);
-  Controller().PlaySound(std::array{Sound::policeRadio, Sound::policeRadio2});
-  co_await engine::Seconds(2);
-  hud.ShowRedPanel();
 }
 
 }  // namespace missions::war

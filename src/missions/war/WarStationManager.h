@@ -31,7 +31,6 @@ class WarStationManager : public WarRoom {
  private:
   bool SeatOpen() const;
   bool BatteryTaken() const;
-  engine::Routine PoliceScene();
 
   bool openingSeat_ = false;
   bool openingFuel_ = false;

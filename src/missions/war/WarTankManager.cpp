@@ -102,16 +102,7 @@ void WarTankManager::OnFrame() {
 }
 
 void WarTankManager::UpdateWinchState(float speed) {
-  const int state = Tools::GetPrefInt(PREFS_WAR_CHAIN_STATE, 1);
-  for (int s = 1; s <= 3; ++s) {
-    const std::string name = "Chain" + std::to_string(s);
-    if (s == state)
-      Tools::FadeInSprite(name, kJeepOver, speed);
-    else if (speed <= 0)
-      Tools::InitSpriteFadedOut(name);
-    else
-      Tools::FadeOutSprite(name, true, speed);
-  }
+  ShowOneOf({"Chain1", "Chain2", "Chain3"}, Tools::GetPrefInt(PREFS_WAR_CHAIN_STATE, 1), kJeepOver, speed);
 }
 
 void WarTankManager::ClickFuelCap() {
