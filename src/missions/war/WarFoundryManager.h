@@ -42,8 +42,6 @@ class WarFoundryManager : public WarRoom {
   void StartBelt();
   void StartLiquid();
   void StartMove();
-  void LightLow();
-  void RaiseHigh();
   void UseTorch();
   void UseGunpowder();
   void LayBody();

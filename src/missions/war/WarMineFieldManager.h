@@ -6,14 +6,10 @@
 
 #include "engine/Handle.h"
 #include "engine/Skeleton.h"
+#include "missions/war/HapticFeedback.h"
 #include "missions/war/WarRoom.h"
 
 namespace missions::war {
-
-// The phone's buzz on a mined road. Where the device has none, a pulse does nothing.
-struct HapticFeedback {
-  bool Execute() { return false; }
-};
 
 class WarMineFieldManager : public WarRoom {
  public:
