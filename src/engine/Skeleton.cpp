@@ -88,13 +88,17 @@ void Skeleton::Pose() {
       bone->alpha = rest.alpha * alpha_;
     }
   }
-  const auto it = animations_.find(current_);
-  if (it == animations_.end()) return;
-  for (const Track& track : it->second.tracks) {
+  if (const auto it = animations_.find(current_); it != animations_.end()) PoseTrack(it->second, time_);
+  if (const auto it = animations_.find(overlay_.animation); it != animations_.end())
+    PoseTrack(it->second, overlay_.time);
+}
+
+void Skeleton::PoseTrack(const Animation& animation, float time) {
+  for (const Track& track : animation.tracks) {
     Object* bone = Bone(track.bone);
     if (!bone) continue;
     const Rest& rest = rest_[track.bone];
-    const float v = Sample(track.keys, time_);
+    const float v = Sample(track.keys, time);
     if (track.property == "rotate")
       bone->rotation = rest.rotation + v;
     else if (track.property == "x")
@@ -108,7 +112,44 @@ void Skeleton::Pose() {
   }
 }
 
+void Skeleton::Play(int track, const std::string& animation, bool loop) {
+  if (track == 0) return Play(animation, loop);
+  if (!animations_.contains(animation)) {
+    spdlog::error("{} has no animation \"{}\"", GetObject().Name(), animation);
+    return;
+  }
+  overlay_ = {animation, 0, loop};
+  Pose();
+}
+
+bool Skeleton::Playing(int track) const {
+  if (track == 0) return !current_.empty() && !ended_;
+  return !overlay_.animation.empty();
+}
+
+void Skeleton::Clear(int track) {
+  if (track == 0) {
+    current_.clear();
+    ended_ = false;
+    time_ = 0;
+  } else {
+    overlay_ = {};
+  }
+  Pose();
+}
+
 void Skeleton::OnLateFrame() {
+  if (!overlay_.animation.empty()) {
+    const Animation& animation = animations_[overlay_.animation];
+    overlay_.time += GetWorld().DeltaTime() * timeScale;
+    if (overlay_.time >= animation.duration) {
+      if (overlay_.loop && animation.duration > 0)
+        overlay_.time = std::fmod(overlay_.time, animation.duration);
+      else
+        overlay_ = {};
+    }
+    if (current_.empty() || ended_) Pose();
+  }
   if (current_.empty() || ended_) return;
   const Animation& animation = animations_[current_];
   time_ += GetWorld().DeltaTime() * timeScale;

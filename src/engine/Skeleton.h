@@ -1,5 +1,6 @@
 // A jointed figure or machine: named bones under one object, posed by keyframed animations kept in its scene file.
-// One animation plays at a time; when it ends, listeners hear its name and may start another at once.
+// One animation plays at a time on the main track; when it ends, listeners hear its name and may start another at
+// once. A second track can lay another animation over it (a lamp blinking on a sweeping head): its bones follow it.
 #pragma once
 
 #include <functional>
@@ -36,6 +37,14 @@ class Skeleton : public Component {
   // Starts it after the current one ends, or after a delay when nothing loops.
   void Queue(const std::string& animation, bool loop, float delay);
   const std::string& Current() const { return current_; }
+  // The main track's clock, wrapped at each loop, in the animation's own seconds.
+  float Time() const { return time_; }
+  // The overlay track: 1 lays an animation over the main one; 0 is the main track itself.
+  void Play(int track, const std::string& animation, bool loop);
+  bool Playing(int track) const;
+  float Time(int track) const { return track == 0 ? time_ : overlay_.time; }
+  // Empties the track at once; its bones go back to their rest pose (or to the main track's).
+  void Clear(int track);
   bool Has(const std::string& animation) const { return animations_.contains(animation); }
   float timeScale = 1;
   // The whole figure's alpha, applied to every bone.
@@ -66,6 +75,12 @@ class Skeleton : public Component {
     float delay = 0;
   };
   std::vector<Queued> queue_;
+  struct Overlay {
+    std::string animation;
+    float time = 0;
+    bool loop = false;
+  } overlay_;
+  void PoseTrack(const Animation& animation, float time);
 };
 
 }  // namespace engine

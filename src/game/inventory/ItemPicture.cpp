@@ -39,8 +39,12 @@ std::vector<engine::Picture> PicturesOf(const engine::SceneData& sheet, size_t a
 }  // namespace
 
 bool ShowItemPicture(engine::Object& image, std::string_view mission, std::string_view item, float size) {
+  return ShowSheetPicture(image, "Sprites/" + std::string(mission) + "/Items", item, size);
+}
+
+bool ShowSheetPicture(engine::Object& image, std::string_view sheetPath, std::string_view item, float size) {
   image.pictures.clear();
-  const std::string path = "Sprites/" + std::string(mission) + "/Items";
+  const std::string path(sheetPath);
   const engine::SceneData* sheet = nullptr;
   try {
     sheet = image.GetWorld().Library().Template(path);

@@ -45,7 +45,7 @@ void Interactable::OnPointer(const engine::PointerEvent& event) {
 }
 
 void Interactable::OnPointerClick(const engine::PointerEvent&) {
-  if (multitouch || (Hooks().fadingOut && Hooks().fadingOut())) return;
+  if (multitouch || blocked || (Hooks().fadingOut && Hooks().fadingOut())) return;
   click = true;
   if (GetObject().HasTag("Dummy")) return;
   CancelInvoke("ShowCornerText");

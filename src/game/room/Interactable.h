@@ -41,6 +41,8 @@ class Interactable : public engine::Component {
   // The last press came with two or more fingers down; a handled click happened this frame.
   static inline bool multitouch = false;
   static inline bool click = false;
+  // Raised while a room plays something that must not be disturbed (a vehicle on the move): no hotspot takes a click.
+  static inline bool blocked = false;
 
  private:
   GridManager* Grid();

@@ -472,21 +472,24 @@ void ConstructionManager::EndHelp() {
 
 // Loss 1: over the edge, onto a parked car in the street.
 engine::Routine ConstructionManager::FallIntoTheStreet() {
+  // The game may leave the mission while the body falls, taking its controller and sounds with it: the loss is
+  // stored all the same, only the sounds are left out.
+  const auto controller = [] { return game::GameController::instance(); };
   Controller().PlaySound(Sound::wind2);
   co_await engine::Seconds(1);
-  Controller().PlaySound(Sound::metalCrash3);
+  if (controller()) controller()->PlaySound(Sound::metalCrash3);
   co_await engine::Seconds(0.2);
-  Controller().PlaySound(Sound::carAlarm, true);
+  if (controller()) controller()->PlaySound(Sound::carAlarm, true);
   co_await engine::Seconds(0.3);
-  Controller().PlaySound(Sound::womanScream, 0.7f);
+  if (controller()) controller()->PlaySound(Sound::womanScream, 0.7f);
   game::Achievements::Save(game::Achievements::SUICIDAL);
   Set(PREFS_CONSTRUCTION_DEAD_BODY_THROWN);
-  Controller().PlayMusic(std::array{Sound::thriller1, Sound::thriller2});
+  if (controller()) controller()->PlayMusic(std::array{Sound::thriller1, Sound::thriller2});
   Tools::SetPrefString(PREFS_CONSTRUCTION_LOST_KEY, "mission.lost.1");
   Set(PREFS_CONSTRUCTION_LOST);
   Overlay().ShowFinishMission();
   co_await engine::Seconds(1);
-  Controller().SetAudioVolume(Sound::carAlarm, 0.3f);
+  if (controller()) controller()->SetAudioVolume(Sound::carAlarm, 0.3f);
 }
 
 // Loss 2: down the stairwell or through the hoist gate, where the night shift finds it.

@@ -25,7 +25,7 @@ inline void ResetController() {
   GameController::showInterstitial = true;
   GameController::showInterstitialScenes = GameController::showDelayedLoaderScenes = false;
   GameController::isUserAMonkey = false;
-  Interactable::multitouch = Interactable::click = false;
+  Interactable::multitouch = Interactable::click = Interactable::blocked = false;
 }
 
 struct ControllerFixture : ServicesFixture {
