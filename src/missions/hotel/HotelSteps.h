@@ -71,6 +71,14 @@ inline void Play(game::Clip clip) {
   Controller().PlaySound(clip);
 }
 
+// A room's sound stopped as the room ends; on the way to the menu the controller, and its sounds, are gone already.
+inline void StopSound(game::Clip clip) {
+  if (game::GameController* controller = game::GameController::instance()) controller->DestroyAudioSource(clip);
+}
+inline void FadeAwaySound(game::Clip clip) {
+  if (game::GameController* controller = game::GameController::instance()) controller->VolumeDownAndDestroyAudio(clip);
+}
+
 inline void ThrillerMusic() {
   Controller().PlayMusic(std::array{game::Sound::thriller1, game::Sound::thriller2});
 }

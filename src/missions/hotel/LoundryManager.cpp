@@ -75,7 +75,7 @@ void LoundryManager::RestoreSceneState() {
 }
 
 void LoundryManager::OnEnd() {
-  Controller().VolumeDownAndDestroyAudio(Sound::voyeur);
+  FadeAwaySound(Sound::voyeur);
 }
 
 void LoundryManager::ToggleDuct(std::string_view sprite, std::string_view key, bool& busy,

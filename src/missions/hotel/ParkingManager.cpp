@@ -45,8 +45,8 @@ void ParkingManager::OnFirstFrame() {
 }
 
 void ParkingManager::OnEnd() {
-  Controller().DestroyAudioSource(Sound::loopWashingMachine);
-  Controller().VolumeDownAndDestroyAudio(Sound::voyeur);
+  StopSound(Sound::loopWashingMachine);
+  FadeAwaySound(Sound::voyeur);
   if (sequence_) sequence_->Kill();
   if (sequenceCompact_) sequenceCompact_->Kill();
 }

@@ -46,7 +46,7 @@ void PassageManager::RestoreSceneState() {
 }
 
 void PassageManager::OnEnd() {
-  if (!continueAlarm_) Controller().DestroyAudioSource(Sound::carAlarm);
+  if (!continueAlarm_) StopSound(Sound::carAlarm);
 }
 
 // Once a body lies down there, every look says so, whichever street thing is clicked.

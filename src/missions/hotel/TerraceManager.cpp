@@ -46,7 +46,7 @@ void TerraceManager::OnFirstFrame() {
 }
 
 void TerraceManager::OnEnd() {
-  if (!continueAmbience_) Controller().DestroyAudioSource(Sound::carAlarm);
+  if (!continueAmbience_) StopSound(Sound::carAlarm);
 }
 
 void TerraceManager::RestoreSceneState() {
