@@ -103,9 +103,11 @@ void PassageManager::StartAlarm() {
     Controller().PlaySound(Sound::carAlarm, true);
   engine::Object* lights = Tools::SetObjectActive(kTruckAlarm, game::SCENE_ELEMENTS);
   if (!lights) return;
-  lights->alpha = 1;
   auto blink = std::make_unique<engine::Sequence>();
-  blink->Append(engine::AlphaTo(*lights, 0, 0))
+  blink
+      ->AppendCallback([h = engine::Handle<engine::Object>(lights)] {
+        if (h) h->alpha = 0;
+      })
       .AppendInterval(kBlink)
       .Append(engine::AlphaTo(*lights, 1, kBlink))
       .AppendInterval(kBlink)

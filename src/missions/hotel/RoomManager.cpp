@@ -63,6 +63,8 @@ void RoomManager::RestoreSceneState() {
   }
   if (Is(PREFS_HOTEL_TV_TABLE_OPENED)) Hide(kTvTableClosed);
   CheckLost();
+  // A loss on the roof brings the fixer back here; the roof's birds stay up there.
+  StopSound(Sound::loopBirds);
   if (Controller().IsAudioPlaying(Sound::carAlarm)) Controller().SetVolumeToTrack(Sound::carAlarm, 0.2f);
 }
 
