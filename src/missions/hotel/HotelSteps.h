@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/Handle.h"
 #include "game/Constants.h"
 #include "game/controller/GameController.h"
 #include "game/hud/HUD.h"
@@ -66,6 +67,13 @@ inline void FadeIn(std::string_view name, std::string_view parent = game::SCENE_
 }
 inline void FadeOut(std::string_view name, game::Tools::Action done = {}) {
   game::Tools::FadeOutSprite(name, true, 0.5f, std::move(done));
+}
+// The end step of a fade, run only while the room that asked for it still stands.
+template <class Manager>
+game::Tools::Action Then(Manager* manager, void (Manager::*step)()) {
+  return [h = engine::Handle<Manager>(manager), step] {
+    if (Manager* m = h.Get()) (m->*step)();
+  };
 }
 inline void Play(game::Clip clip) {
   Controller().PlaySound(clip);

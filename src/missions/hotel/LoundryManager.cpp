@@ -82,9 +82,7 @@ void LoundryManager::ToggleDuct(std::string_view sprite, std::string_view key, b
                                 void (LoundryManager::*done)()) {
   if (busy) return;
   busy = true;
-  const auto end = [h = engine::Handle<LoundryManager>(this), done] {
-    if (h) (h.Get()->*done)();
-  };
+  const auto end = Then(this, done);
   if (Is(key)) {
     Play(Sound::doorCabinetClose);
     FadeOut(sprite, end);
@@ -107,9 +105,7 @@ void LoundryManager::ClickLaundryDuct() {
 void LoundryManager::ClickVault() {
   if (openingVault_) return;
   openingVault_ = true;
-  const auto end = [h = engine::Handle<LoundryManager>(this)] {
-    if (h) h->EndOpenVault();
-  };
+  const auto end = Then(this, &LoundryManager::EndOpenVault);
   const bool bodyInside = Is(PREFS_HOTEL_DEAD_BODY_VAULT);
   if (Is(PREFS_HOTEL_VAULT_OPENED)) {
     Play(Sound::foldingClosed);
@@ -131,9 +127,7 @@ void LoundryManager::ClickTap() {
   if (movingTap_) return;
   Play(Sound::foldingOpen);
   movingTap_ = true;
-  const auto end = [h = engine::Handle<LoundryManager>(this)] {
-    if (h) h->EndMoveTap();
-  };
+  const auto end = Then(this, &LoundryManager::EndMoveTap);
   if (Is(PREFS_HOTEL_LAUNDRY_TAP_ON)) {
     Shout("laundry.tap.closed");
     FadeIn(kHandleTap, game::SCENE_ELEMENTS, end);

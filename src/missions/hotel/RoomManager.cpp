@@ -101,9 +101,7 @@ void RoomManager::CloseDoor() {
 void RoomManager::ClickCloset() {
   if (fadeingCloset_) return;
   fadeingCloset_ = true;
-  const auto done = [h = engine::Handle<RoomManager>(this)] {
-    if (h) h->EndFadeCloset();
-  };
+  const auto done = Then(this, &RoomManager::EndFadeCloset);
   const bool bodyInside = Is(PREFS_HOTEL_DEAD_BODY_IN_CLOSET);
   if (Is(PREFS_HOTEL_CLOSET_OPENED)) {
     Play(Sound::foldingClosed);
@@ -126,9 +124,7 @@ void RoomManager::ClickCoat() {
 void RoomManager::ClickTVTable() {
   if (fadingTvTable_) return;
   fadingTvTable_ = true;
-  const auto done = [h = engine::Handle<RoomManager>(this)] {
-    if (h) h->EndFadeTVTable();
-  };
+  const auto done = Then(this, &RoomManager::EndFadeTVTable);
   if (Is(PREFS_HOTEL_TV_TABLE_OPENED)) {
     Play(Sound::drawerClose);
     FadeIn(kTvTableClosed, game::SCENE_ELEMENTS, done);

@@ -80,9 +80,7 @@ void TerraceManager::ClickTankCap() {
   if (tankFading_) return;
   tankFading_ = true;
   Play(Sound::doorCabinetClose);
-  FadeOut(kTankCap, [h = engine::Handle<TerraceManager>(this)] {
-    if (h) h->EndFade();
-  });
+  FadeOut(kTankCap, Then(this, &TerraceManager::EndFade));
   FadeIn(kFloorCap);
   Set(PREFS_HOTEL_TANK_CAP_IN_FLOOR);
   Tools::RemoveReturnProgressPref(PREFS_HOTEL_TANK_CAP_IN_FLOOR);
@@ -94,9 +92,7 @@ void TerraceManager::ClickFloorCap() {
   if (tankFadingFloor_ || !Is(PREFS_HOTEL_TANK_CAP_IN_FLOOR)) return;
   tankFadingFloor_ = true;
   Play(Sound::doorCabinetClose);
-  FadeOut(kFloorCap, [h = engine::Handle<TerraceManager>(this)] {
-    if (h) h->EndFadeFloor();
-  });
+  FadeOut(kFloorCap, Then(this, &TerraceManager::EndFadeFloor));
   FadeIn(kTankCap);
   Set(PREFS_HOTEL_TANK_CAP_IN_FLOOR, false);
   Tools::AddReturnProgressPref(PREFS_HOTEL_TANK_CAP_IN_FLOOR);
@@ -123,9 +119,7 @@ void TerraceManager::ClickValve() {
   if (openingValve_) return;
   openingValve_ = true;
   Play(Sound::foldingOpen);
-  const auto done = [h = engine::Handle<TerraceManager>(this)] {
-    if (h) h->EndOpenValve();
-  };
+  const auto done = Then(this, &TerraceManager::EndOpenValve);
   if (WaterRuns()) {
     Shout("terrace.hit.valve.closed");
     FadeOut(kValveOpen, done);
