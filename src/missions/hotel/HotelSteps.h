@@ -1,5 +1,6 @@
-// The few steps every hotel room takes alike: reading and setting its facts, storing a loss and finishing, the
-// thriller that marks a fatal move, and the cable board's keys, floor by floor.
+// The few steps every hotel room takes alike: reading and setting its facts, showing and hiding its sprites with
+// their spotlight marks, storing a loss and finishing, the thriller that marks a fatal move, and the cable board's
+// keys, floor by floor.
 #pragma once
 
 #include <array>
