@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Handle.h"
 #include "game/achievements/Achievements.h"
 #include "game/cues/OnceOnlyCues.h"
 #include "game/inventory/GridItem.h"

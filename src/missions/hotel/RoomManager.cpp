@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "engine/Handle.h"
-#include "game/achievements/Achievements.h"
 #include "game/inventory/GridItem.h"
 #include "game/room/Interactable.h"
 #include "game/scene/LoadScene.h"

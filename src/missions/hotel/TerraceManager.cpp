@@ -1,6 +1,5 @@
 #include "missions/hotel/TerraceManager.h"
 
-#include "engine/Handle.h"
 #include "game/inventory/GridItem.h"
 #include "game/room/Interactable.h"
 #include "game/scene/LoadScene.h"
