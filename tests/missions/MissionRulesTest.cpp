@@ -200,4 +200,23 @@ TEST_F(RulesTest, LabRestartAlwaysFreesTheBody) {
   EXPECT_FALSE(GetPrefBool("labDeadBodyInCages"));
 }
 
+// A cable cut before another loss, the body in the tank say, would outlive it and, after the win, lose the won
+// mission at the terrace door: every restart splices all six and takes the bloody sheets from the briefcase.
+TEST_F(RulesTest, HotelRestartSplicesEveryCableAndTakesTheSheets) {
+  for (const char* loss : {"mission.lost.6", "mission.lost.4", "mission.lost.13"}) {
+    Play("Hotel");
+    rules.briefcase = {"BloodSheets", "Pliers"};
+    for (int floor = 1; floor <= 6; ++floor) SetPrefBool("hotelCableCutNumber" + std::to_string(floor), true);
+    SetPrefBool("hotelDeadBodyInTank", true);
+    SetPrefString("hotelLostKey", loss);
+    Restart("Hotel");
+    for (int floor = 1; floor <= 6; ++floor)
+      EXPECT_FALSE(GetPrefBool("hotelCableCutNumber" + std::to_string(floor))) << loss << " floor " << floor;
+    EXPECT_FALSE(rules.Holds("BloodSheets")) << loss;
+    EXPECT_TRUE(rules.Holds("Pliers")) << loss;
+    EXPECT_FALSE(GetPrefBool("hotelDeadBodyInTank")) << loss;
+    EXPECT_EQ(rules.Last(), "checkpoint Room") << loss;
+  }
+}
+
 }  // namespace

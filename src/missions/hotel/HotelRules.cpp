@@ -42,10 +42,9 @@ void ProcessHotelFinish(game::MissionRules& rules) {
 void RestartHotelMission(game::MissionRules& rules) {
   const std::string lost = Tools::GetPrefString(PREFS_HOTEL_LOST_KEY);
   Clear({PREFS_HOTEL_DEAD_BODY_USED});
-  if (Get(PREFS_HOTEL_BLOOD_SHEETS_USED)) {
-    Tools::RemoveProgressPref(PREFS_HOTEL_BLOOD_SHEETS_TRASH);
-    rules.Remove(HotelItems::BLOOD_SHEETS);
-  }
+  // The sheets go back on the bed wherever they were; only sheets that went down a duct lose their point.
+  if (Get(PREFS_HOTEL_BLOOD_SHEETS_USED)) Tools::RemoveProgressPref(PREFS_HOTEL_BLOOD_SHEETS_TRASH);
+  rules.RemoveIfHeld(HotelItems::BLOOD_SHEETS);
   Clear({PREFS_HOTEL_DEAD_BODY_STAIRS, PREFS_HOTEL_DEAD_BODY_CAR, PREFS_HOTEL_DEAD_BODY_DUMPSTER,
          PREFS_HOTEL_DEAD_BODY_IN_CLOSET, PREFS_HOTEL_DEAD_BODY_VAULT, PREFS_HOTEL_DEAD_BODY_IN_TRASH,
          PREFS_HOTEL_DEAD_BODY_IN_LAUNDRY, PREFS_HOTEL_DEAD_BODY_IN_TANK, PREFS_HOTEL_BLOOD_SHEETS_TRASH,
@@ -54,8 +53,8 @@ void RestartHotelMission(game::MissionRules& rules) {
   if (lost == "mission.lost.17")
     Clear({PREFS_HOTEL_NEXT_ROOM_SIGN_YES, PREFS_HOTEL_NEXT_ROOM_SIGN_NO, PREFS_HOTEL_ROOM_SIGN_NO,
            PREFS_HOTEL_ROOM_SIGN_YES});
-  if (lost == "mission.lost.4")
-    for (int i = 1; i <= 6; ++i) Tools::SetPrefBool("hotelCableCutNumber" + std::to_string(i), false);
+  // A cut cable can outlive any loss, and after the win it could never be spliced again: every restart splices them.
+  for (int i = 1; i <= 6; ++i) Tools::SetPrefBool(std::string(PREFS_HOTEL_CABLE_CUT_NUMBER) + std::to_string(i), false);
   rules.RemoveIfHeld(HotelItems::DEAD_BODY);
   Clear({PREFS_HOTEL_LOST});
   Tools::SetPrefString(PREFS_HOTEL_LOST_KEY, "");

@@ -1,0 +1,145 @@
+// The few steps every hotel room takes alike: reading and setting its facts, showing and hiding its sprites with
+// their spotlight marks, storing a loss and finishing, the thriller that marks a fatal move, and the cable board's
+// keys, floor by floor.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/Handle.h"
+#include "game/Constants.h"
+#include "game/controller/GameController.h"
+#include "game/hud/HUD.h"
+#include "game/room/Fades.h"
+#include "game/sound/Clips.h"
+#include "game/state/Tools.h"
+#include "missions/hotel/HotelKeys.h"
+
+namespace missions::hotel {
+
+inline bool Is(std::string_view key, bool def = false) {
+  return game::Tools::GetPrefBool(key, def);
+}
+inline void Set(std::string_view key, bool value = true) {
+  game::Tools::SetPrefBool(key, value);
+}
+// Sets a fact and earns its points.
+inline void Earn(std::string_view key, float points) {
+  Set(key);
+  game::Tools::AddProgressPref(key, points);
+}
+inline bool WaterRuns() {
+  return Is(PREFS_HOTEL_VALVE_OPENED, true);
+}
+inline bool Won() {
+  return Is(PREFS_HOTEL_SUCCESS);
+}
+
+inline game::HUD& Overlay() {
+  return *game::HUD::Instance();
+}
+inline game::GameController& Controller() {
+  return *game::GameController::instance();
+}
+
+// How a room shows its state: a sprite hidden at once, a spotlight mark off or on, a half-second fade.
+inline void Hide(std::string_view name) {
+  game::Tools::InitSpriteFadedOut(name);
+}
+inline std::string Spot(std::string_view name) {
+  return std::string(name) + "Spot";
+}
+inline void SpotOff(std::string_view name) {
+  game::Tools::SetObjectInactive(Spot(name));
+}
+inline void SpotOn(std::string_view name) {
+  game::Tools::SetObjectActive(Spot(name), game::SPOTLIGHTS);
+}
+// The sprite and its spotlight mark go together.
+inline void HideWithSpot(std::string_view name) {
+  Hide(name);
+  SpotOff(name);
+}
+inline void FadeIn(std::string_view name, std::string_view parent = game::SCENE_ELEMENTS,
+                   game::Tools::Action done = {}) {
+  game::Tools::FadeInSprite(name, parent, 0.5f, std::move(done));
+}
+inline void FadeOut(std::string_view name, game::Tools::Action done = {}) {
+  game::Tools::FadeOutSprite(name, true, 0.5f, std::move(done));
+}
+// The end step of a fade, run only while the room that asked for it still stands.
+template <class Manager>
+game::Tools::Action Then(Manager* manager, void (Manager::*step)()) {
+  return [h = engine::Handle<Manager>(manager), step] {
+    if (Manager* m = h.Get()) (m->*step)();
+  };
+}
+inline void Play(game::Clip clip) {
+  Controller().PlaySound(clip);
+}
+
+// A room's sound stopped as the room ends; on the way to the menu the controller, and its sounds, are gone already.
+inline void StopSound(game::Clip clip) {
+  if (game::GameController* controller = game::GameController::instance()) controller->DestroyAudioSource(clip);
+}
+inline void FadeAwaySound(game::Clip clip) {
+  if (game::GameController* controller = game::GameController::instance()) controller->VolumeDownAndDestroyAudio(clip);
+}
+
+inline void ThrillerMusic() {
+  Controller().PlayMusic(std::array{game::Sound::thriller1, game::Sound::thriller2});
+}
+
+inline std::string LossKey(int n) {
+  return "mission.lost." + std::to_string(n);
+}
+// The loss stands, but the player may still look around until the finish button or an exit ends the mission.
+inline void StoreLoss(int n) {
+  game::Tools::SetPrefString(PREFS_HOTEL_LOST_KEY, LossKey(n));
+}
+// The loss ends the mission at once.
+inline void LoseNow(int n) {
+  StoreLoss(n);
+  Set(PREFS_HOTEL_LOST);
+  Controller().FinishMission();
+}
+
+// The finish button is out: a loss is stored, or the job is done.
+inline void ShowFinish() {
+  Overlay().ShowFinishMission();
+}
+// The loss stands and the finish button is out, as after a body hidden in the wrong place.
+inline void StoreLossAndOffer(int n) {
+  StoreLoss(n);
+  ThrillerMusic();
+  ShowFinish();
+}
+
+// The cable board: floor N's cable is cut, or floor N holds the multiplexor.
+inline constexpr int FLOORS = 6;
+inline std::string CutKey(int floor) {
+  return std::string(PREFS_HOTEL_CABLE_CUT_NUMBER) + std::to_string(floor);
+}
+inline std::string MultiplexorKey(int floor) {
+  return std::string(PREFS_HOTEL_CABLE_MULTIPLEXOR_NUMBER) + std::to_string(floor);
+}
+inline bool Cut(int floor) {
+  return Is(CutKey(floor));
+}
+inline bool HoldsMultiplexor(int floor) {
+  return Is(MultiplexorKey(floor));
+}
+// The floor whose line the multiplexor on this floor joins: the next one up, and the sixth back to the fifth.
+inline int Partner(int floor) {
+  return floor == FLOORS ? FLOORS - 1 : floor + 1;
+}
+// A floor is bridged when the multiplexor sits on a floor whose partner it is.
+inline bool Bridged(int floor) {
+  for (int n = 1; n <= FLOORS; ++n)
+    if (n != floor && Partner(n) == floor && HoldsMultiplexor(n)) return true;
+  return false;
+}
+
+}  // namespace missions::hotel
