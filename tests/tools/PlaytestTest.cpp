@@ -40,7 +40,7 @@ class FixtureHotspot : public engine::Component {
 class YardRules : public engine::Component {
  public:
   const engine::HandlerTable* Handlers() const override;
-  void OpenGate() { GetWorld().LoadScene("Hall"); }
+  void OpenGate() { GetWorld().LoadScene("Shed"); }
   void Ring(float times) { game::Game::Current().GetStore().Set("bellRung", times); }
   void ShowNotice() { GetWorld().SceneRoot().FindDeep("Notice")->SetActive(true); }
   void Blow() { throw std::runtime_error("the fuse blew"); }

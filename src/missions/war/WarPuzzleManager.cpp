@@ -66,6 +66,7 @@ void WarPuzzleManager::Build() {
     if (!object) continue;
     object->SetActive(true);
     object->attributes.click = {{"ClickBox", tile.id}};
+    object->attributes.key = "PuzzleTile";
     ShowTile(tile, *object);
   }
 }
