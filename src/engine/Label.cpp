@@ -41,6 +41,9 @@ void Label::OnCreate() {
 }
 
 void Label::SetText(std::string text) {
+  // Texts may mark words in italic or bold; a label draws in one style, so the marks are dropped, never shown.
+  for (const std::string_view tag : {"<i>", "</i>", "<b>", "</b>"})
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at)) text.erase(at, tag.size());
   text_ = std::move(text);
   if (Overflows() && OverflowReport()) OverflowReport()(*this);
 }
