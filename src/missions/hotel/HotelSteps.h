@@ -12,6 +12,7 @@
 #include "game/Constants.h"
 #include "game/controller/GameController.h"
 #include "game/hud/HUD.h"
+#include "game/room/Facts.h"
 #include "game/room/Fades.h"
 #include "game/sound/Clips.h"
 #include "game/state/Tools.h"
@@ -19,17 +20,13 @@
 
 namespace missions::hotel {
 
-inline bool Is(std::string_view key, bool def = false) {
-  return game::Tools::GetPrefBool(key, def);
-}
-inline void Set(std::string_view key, bool value = true) {
-  game::Tools::SetPrefBool(key, value);
-}
-// Sets a fact and earns its points.
-inline void Earn(std::string_view key, float points) {
-  Set(key);
-  game::Tools::AddProgressPref(key, points);
-}
+using game::Controller;
+using game::Earn;
+using game::Is;
+using game::Overlay;
+using game::Set;
+using game::Spot;
+
 inline bool WaterRuns() {
   return Is(PREFS_HOTEL_VALVE_OPENED, true);
 }
@@ -37,19 +34,9 @@ inline bool Won() {
   return Is(PREFS_HOTEL_SUCCESS);
 }
 
-inline game::HUD& Overlay() {
-  return *game::HUD::Instance();
-}
-inline game::GameController& Controller() {
-  return *game::GameController::instance();
-}
-
 // How a room shows its state: a sprite hidden at once, a spotlight mark off or on, a half-second fade.
 inline void Hide(std::string_view name) {
   game::Tools::InitSpriteFadedOut(name);
-}
-inline std::string Spot(std::string_view name) {
-  return std::string(name) + "Spot";
 }
 inline void SpotOff(std::string_view name) {
   game::Tools::SetObjectInactive(Spot(name));

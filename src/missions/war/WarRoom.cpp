@@ -14,19 +14,6 @@ namespace missions::war {
 
 namespace Tools = game::Tools;
 
-bool WarRoom::Is(std::string_view key) {
-  return Tools::GetPrefBool(key);
-}
-
-void WarRoom::Set(std::string_view key, bool value) {
-  Tools::SetPrefBool(key, value);
-}
-
-void WarRoom::Earn(std::string_view key, float points) {
-  Set(key);
-  Tools::AddProgressPref(key, points);
-}
-
 bool WarRoom::Won() {
   return Is(game::PREFS_SUCCESS);
 }
@@ -59,10 +46,6 @@ void WarRoom::Walk(std::string_view scene) {
 
 void WarRoom::Walk(std::string_view scene, float fadeOut, float fadeIn) {
   Tools::LoadScene(scene, fadeOut, fadeIn);
-}
-
-game::GameController& WarRoom::Controller() {
-  return *game::GameController::instance();
 }
 
 void WarRoom::ShowOneOf(std::initializer_list<std::string_view> names, int shown, std::string_view parent,

@@ -1,4 +1,4 @@
-// What the War mission's rooms share: reading and writing their facts, taking a borrowed thing and putting it back
+// What the War mission's rooms share beyond the game's words for facts: taking a borrowed thing and putting it back
 // where it lay, hiding what is gone, and the walk to another room.
 #pragma once
 
@@ -9,19 +9,20 @@
 
 #include "game/controller/GameController.h"
 #include "game/room/BaseManager.h"
+#include "game/room/Facts.h"
 #include "game/sound/Clips.h"
 
 namespace missions::war {
 
+using game::Controller;
+using game::Earn;
+using game::Is;
+using game::Set;
+using game::Spot;
+
 class WarRoom : public game::BaseManager {
  protected:
-  static bool Is(std::string_view key);
-  static void Set(std::string_view key, bool value = true);
-  // Sets a fact and earns its points.
-  static void Earn(std::string_view key, float points);
   static bool Won();
-  // The spotlight mark of a thing: its name and "Spot".
-  static std::string Spot(std::string_view item) { return std::string(item) + "Spot"; }
   // The thing's picture and its spotlight mark go, as when it is in the briefcase.
   static void Hide(std::string_view item);
   // Into the briefcase; a borrowed thing's return points go with it.
@@ -31,7 +32,6 @@ class WarRoom : public game::BaseManager {
   void Walk(std::string_view scene, game::Clip sound);
   void Walk(std::string_view scene);
   void Walk(std::string_view scene, float fadeOut, float fadeIn);
-  game::GameController& Controller();
   // Exactly one of the pictures shows, the one numbered `shown` from 1, faded in under parent over speed seconds.
   static void ShowOneOf(std::initializer_list<std::string_view> names, int shown, std::string_view parent, float speed);
   // A loss: its words in the police colour, then the police arriving one group a second, the radio, and after
