@@ -22,7 +22,13 @@ Outcome Player::Settle(const std::string& command) {
     if (session_.Time() > until)
       return Failure{"the game to settle", "it still busy after a minute: " + probe_.Busy(Game())};
     if (engine::Object* away = probe_.ToTapAway(Game())) {
-      if (auto failed = Tap(Target().Locate(*away), "to tap away " + away->Name())) return failed;
+      const Reach reach = Target().Locate(*away);
+      // A page may still lie under the modal that brought it, while that modal fades away.
+      if (!reach.object && !probe_.Busy(Game()).empty()) {
+        session_.Frame();
+        continue;
+      }
+      if (auto failed = Tap(reach, "to tap away " + away->Name())) return failed;
       continue;
     }
     if (!WorksInOptionMenu(command)) {
