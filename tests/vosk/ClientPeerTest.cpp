@@ -143,6 +143,25 @@ TEST_F(ClientPeer, ACloseWhileReconnectingIsNotUndone) {
   EXPECT_TRUE(FramesUntil(client, [&] { return client.IsConnected(); }));
 }
 
+TEST_F(ClientPeer, RoomAndKeyRequestsGetTheirReplies) {
+  Client client(peer.Address(), test::TestPeer::kKey);
+  client.Join("lobby");
+  std::vector<std::pair<std::string, Json>> replies;
+  const auto ask = [&](const Json& request) {
+    client.OnceSend(request, [&, route = request[0]](const Json& values) { replies.emplace_back(route, values); });
+  };
+  ask(Json::array({"core/size/lobby", "lobby"}));
+  ask(ParseJson(R"(["redis/key/score/1", {"ZADD": [120, "p1"]}, {"ZSCORE": ["p1"]}, {"ZSCORE": ["p9"]}])"));
+  ask(ParseJson(R"(["redis/key/record/2", {"SET": [{"a": 1}]}, {"GET": []}, {"GET": []}])"));
+  ask(Json::array({"core/utc"}));
+  ASSERT_TRUE(FramesUntil(client, [&] { return replies.size() == 4; }));
+  EXPECT_EQ(replies[0].second, Json::array({1}));
+  EXPECT_EQ(replies[1].second, ParseJson(R"([1, 120, null])"));                    // a score comes back as a number
+  EXPECT_EQ(replies[2].second, ParseJson(R"(["OK", "{\"a\":1}", "{\"a\":1}"])"));  // a stored record stays a text
+  ASSERT_TRUE(replies[3].second[0].is_string());
+  EXPECT_GT(replies[3].second[0].get<std::string>(), "630000000000000000");  // ticks since year 1, past 2000
+}
+
 }  // namespace
 
 }  // namespace vosk
