@@ -59,6 +59,7 @@ TEST_F(ClientPeer, BadInputGivesOneLineEachAndTheNextPingIsAnswered) {
   peer.Command({{"do", "raw"}, {"text", AES::Encrypt(R"(["core/ping","x"])", "fedcba9876543210")}});
   peer.Command({{"do", "raw"}, {"text", AES::Encrypt(R"({"core/ping":1})", test::TestPeer::kKey)}});
   peer.Command({{"do", "push"}, {"message", Json::array({"no/such/route"})}});
+  peer.Command({{"do", "raw"}, {"text", std::string(10 * 1024 * 1024, 'x')}});  // Base64, but not ours
   bool answered = false;
   client.Ping(7, [&](const Json& values) { answered = values == Json::array({7}); });
   ASSERT_TRUE(FramesUntil(client, [&] { return answered; }));
@@ -70,7 +71,8 @@ TEST_F(ClientPeer, BadInputGivesOneLineEachAndTheNextPingIsAnswered) {
             (std::vector<std::string>{"error [MSG] a message was dropped / no Base64",
                                       "error [MSG] a message was dropped / does not decrypt with the message key",
                                       "error [MSG] a message was dropped / no array",
-                                      "warning [MSG] action not found / no/such/route"}));
+                                      "warning [MSG] action not found / no/such/route",
+                                      "error [MSG] a message was dropped / does not decrypt with the message key"}));
 }
 
 TEST_F(ClientPeer, ALostLinkRestoresTheIdAndRoomsBeforeWhatWasSentMeanwhile) {
