@@ -32,6 +32,15 @@ install_packages() {
   fi
 }
 
+# The Node backend that the connection tests talk to; only ./check needs it.
+install_test_peer() {
+  local peer="$here/tests/peer"
+  if [ ! -f "$peer/node_modules/.package-lock.json" ] || [ "$peer/package-lock.json" -nt "$peer/node_modules/.package-lock.json" ]; then
+    echo "Installing the test peer's Node packages"
+    (cd "$peer" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+  fi
+}
+
 configure() {
   local preset=$1 dir=$2
   if [ ! -f "$here/$dir/build.ninja" ]; then

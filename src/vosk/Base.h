@@ -1,0 +1,88 @@
+// The core of the backend client: owns the socket link, turns each request into one encrypted message, keeps
+// messages while the link is down, and hands every incoming message to the handler registered for its route.
+// Handlers and replies run on the main thread, one frame step after the message arrived.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "vosk/Json.h"
+#include "vosk/SocketIOConnection.h"
+
+namespace vosk {
+
+class Base {
+ public:
+  enum class Status { close, opening, open };
+  using Callback = std::function<void(const std::string& path, const Json& values)>;
+  using Reply = std::function<void(const Json& values)>;
+
+  Base() = default;
+  virtual ~Base() = default;
+  Base(const Base&) = delete;
+  Base& operator=(const Base&) = delete;
+
+  // Takes the message key (16 characters, else std::invalid_argument) and starts connecting to `uri`.
+  virtual void SocketSetup(const std::string& uri, const std::string& key, LinkOptions options = {});
+
+  void On(const std::string& route, Callback callback) { Register(route, std::move(callback), false); }
+  void Once(const std::string& route, Callback callback) { Register(route, std::move(callback), true); }
+  void Off(const std::string& route);
+
+  // True when the message went out at once, false when it waits for the link.
+  bool Send(const Json& args);
+  // A request whose reply comes back on its route; requests with the same route share one message and one reply.
+  void OnceSend(const Json& args, Reply reply);
+
+  virtual bool IsConnected() const;
+  void Connect();
+  void Close();
+  // On the main thread, once a frame: takes the link's notices.
+  void Poll();
+
+  const std::string& id() const;
+  void set_id(std::string id) { id_ = std::move(id); }
+  Status status() const { return status_; }
+
+  std::function<void()> onOpen, onClose;
+
+ protected:
+  // Called after every change of status.
+  virtual void UpdateStatus();
+  // Drops the pending requests' callbacks; gives how many routes waited.
+  std::size_t ClearPending();
+  // The route as the log may show it.
+  std::string Masked(const std::string& route) const;
+
+  std::unique_ptr<SocketIOConnection> w;
+
+ private:
+  struct Action {
+    std::string route;
+    Callback callback;
+    bool once = false;
+  };
+
+  void Register(const std::string& route, Callback callback, bool once);
+  void SetStatus(Status status);
+  void OnOpen();
+  void OnClose();
+  void Route(const Json& message);
+  void Drain();
+
+  Status status_ = Status::close;
+  std::string id_;
+  std::string key_;
+  std::recursive_mutex actionLock_;
+  std::vector<Action> actions_;
+  std::mutex queueLock_;
+  std::deque<std::string> queue_;
+  std::map<std::string, std::vector<Reply>> pending_;
+};
+
+}  // namespace vosk

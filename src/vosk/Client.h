@@ -1,0 +1,45 @@
+// The backend client the game talks through: rooms, ping, the hand-id sign-in, and the restore after a lost link,
+// which queues the sign-in's id and every joined room ahead of whatever was sent meanwhile.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "vosk/Base.h"
+
+namespace vosk {
+
+class Client : public Base {
+ public:
+  Client(const std::string& uri, const std::string& key, LinkOptions options = {});
+
+  bool IsJoined(const std::string& room) const { return rooms_.contains(room); }
+  virtual bool Join(const std::string& room);
+  virtual bool Leave(const std::string& room);
+  bool RoomSend(const std::string& room, const Json& value);
+  void RoomMessage(const std::string& room, Callback callback);
+  void RoomLeave(const std::string& room);
+
+  void Ping(const Json& arg, Reply pong);
+  void RoomSize(const std::string& room, std::function<void(int)> callback);
+  void Stamp(const std::string& room, std::function<void(const std::string&)> callback);
+  void RequestTimeUTC(std::function<void(const std::string& ticks)> callback);
+
+  // Asks for the player id, sending `hid` (empty for a new player); the reply sets the id, then `callback` runs.
+  void SignHandId(std::function<void()> callback, const std::string& hid);
+  void SignHandId(std::function<void()> callback) { SignHandId(std::move(callback), id()); }
+  void Restore();
+
+ protected:
+  void UpdateStatus() override;
+
+ private:
+  std::set<std::string> rooms_;
+  // A hand-id request whose reply has not come; sent again when the link reopens.
+  std::optional<std::string> handIdWaiting_;
+  bool handIdSent_ = false;
+};
+
+}  // namespace vosk

@@ -1,0 +1,145 @@
+#include "vosk/Qline.h"
+
+#include <algorithm>
+
+#include "vosk/Log.h"
+
+namespace vosk {
+
+namespace {
+std::unique_ptr<Qline>& Shared() {
+  static std::unique_ptr<Qline> shared;
+  return shared;
+}
+bool quitting = false;
+}  // namespace
+
+Qline* Qline::Instance() {
+  if (quitting) return nullptr;
+  auto& shared = Shared();
+  if (!shared) shared = std::make_unique<Qline>();
+  return shared.get();
+}
+
+void Qline::DestroyInstance() {
+  if (auto& shared = Shared()) shared->_Clear();
+  Shared().reset();
+}
+
+void Qline::SetQuitting(bool value) {
+  quitting = value;
+}
+
+int Qline::SetTimeOut(Action action, double seconds) {
+  Qline* q = Instance();
+  return q ? q->_SetTimeOut(std::move(action), seconds, ++q->stoCount_) : 0;
+}
+
+int Qline::SetInterval(Tick action, double seconds) {
+  Qline* q = Instance();
+  return q ? q->_SetInterval(std::move(action), seconds, ++q->stoCount_) : 0;
+}
+
+int Qline::SetTimeOutOnce(const std::string& key, Action action, double seconds) {
+  Qline* q = Instance();
+  if (!q) return 0;
+  SetTimeOutStop(key);
+  const int index = q->_SetTimeOut(std::move(action), seconds, ++q->stoCount_);
+  q->keySto_[key] = index;
+  return index;
+}
+
+void Qline::SetTimeOutStop(int index) {
+  if (Qline* q = Instance()) q->sto_.erase(index);
+}
+
+void Qline::SetTimeOutStop(const std::string& key) {
+  Qline* q = Instance();
+  if (!q) return;
+  const auto it = q->keySto_.find(key);
+  if (it == q->keySto_.end()) return;
+  q->sto_.erase(it->second);
+  q->keySto_.erase(it);
+}
+
+void Qline::SetTimeOutStop(const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) SetTimeOutStop(key);
+}
+
+bool Qline::SetTimeOutExists(const std::string& key) {
+  Qline* q = Instance();
+  return q && q->keySto_.contains(key);
+}
+
+void Qline::Clear() {
+  if (Qline* q = Instance()) q->_Clear();
+}
+
+void Qline::Enqueue(Action action) {
+  Qline* q = Instance();
+  if (!q) return;
+  std::lock_guard lock(q->queueLock_);
+  q->executionQueue_.push_back(std::move(action));
+}
+
+int Qline::_SetTimeOut(Action action, double seconds, int index) {
+  sto_[index] = Timer{now_ + std::max(0.0, seconds), ++started_, std::move(action)};
+  return index;
+}
+
+int Qline::_SetInterval(Tick action, double seconds, int index) {
+  // Each firing re-arms first, so that stopping the index from inside the action ends the interval.
+  auto rearm = std::make_shared<std::function<void()>>();
+  *rearm = [this, action, seconds, index, weak = std::weak_ptr(rearm)] {
+    if (auto self = weak.lock()) _SetTimeOut([self] { (*self)(); }, seconds, index);
+    action(index);
+  };
+  return _SetTimeOut([rearm] { (*rearm)(); }, seconds, index);
+}
+
+void Qline::_Clear() {
+  sto_.clear();
+  keySto_.clear();
+  nextFrame_.clear();
+}
+
+void Qline::Frame(double seconds) {
+  now_ += seconds;
+  // A time-out set while firing is due a frame later at the earliest.
+  for (;;) {
+    auto next = sto_.end();
+    for (auto it = sto_.begin(); it != sto_.end(); ++it)
+      if (it->second.due <= now_ && it->second.order <= started_ &&
+          (next == sto_.end() || it->second.due < next->second.due ||
+           (it->second.due == next->second.due && it->second.order < next->second.order)))
+        next = it;
+    if (next == sto_.end()) break;
+    Action action = std::move(next->second.action);
+    sto_.erase(next);
+    const std::uint64_t before = started_;
+    try {
+      action();
+    } catch (const std::exception& e) {
+      Log::Error(LogTag::QUEUE, "timer failed", e.what());
+    }
+    // Timers started by this callback wait for the next frame even when their time is already due.
+    for (auto& [index, timer] : sto_)
+      if (timer.order > before) timer.due = std::max(timer.due, now_ + 1e-9);
+  }
+  std::vector<Action> due = std::move(nextFrame_);
+  nextFrame_.clear();
+  for (Action& action : due) {
+    try {
+      action();
+    } catch (const std::exception& e) {
+      Log::Error(LogTag::QUEUE, "queued action failed", e.what());
+    }
+  }
+  std::lock_guard lock(queueLock_);
+  while (!executionQueue_.empty()) {
+    nextFrame_.push_back(std::move(executionQueue_.front()));
+    executionQueue_.pop_front();
+  }
+}
+
+}  // namespace vosk

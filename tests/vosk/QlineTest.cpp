@@ -1,0 +1,55 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vosk/Qline.h"
+
+namespace vosk {
+namespace {
+
+class QlineTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Qline::DestroyInstance(); }
+  static void Frames(int count, double seconds = 0.1) {
+    for (int i = 0; i < count; ++i) Qline::Instance()->Frame(seconds);
+  }
+  std::vector<std::string> fired;
+};
+
+TEST_F(QlineTest, TimersFireInDueOrderThenStartOrder) {
+  Qline::SetTimeOut([&] { fired.push_back("late"); }, 0.25);
+  Qline::SetTimeOut([&] { fired.push_back("first"); }, 0.1);
+  Qline::SetTimeOut([&] { fired.push_back("second"); }, 0.1);
+  Frames(3);
+  EXPECT_EQ(fired, (std::vector<std::string>{"first", "second", "late"}));
+}
+
+TEST_F(QlineTest, AnIntervalStopsFromInsideAndAKeyedTimeOutReplacesItsKey) {
+  int ticks = 0;
+  Qline::SetInterval(
+      [&](int index) {
+        if (++ticks == 3) Qline::SetTimeOutStop(index);
+      },
+      0.1);
+  Qline::SetTimeOutOnce(
+      "k", [&] { fired.push_back("old"); }, 0.1);
+  Qline::SetTimeOutOnce(
+      "k", [&] { fired.push_back("new"); }, 0.1);
+  Frames(10);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(fired, std::vector<std::string>{"new"});
+}
+
+TEST_F(QlineTest, QueuedActionsRunOnAFrameAndAFailureEndsOnlyItself) {
+  Qline::Enqueue([] { throw std::runtime_error("broken"); });
+  Qline::Enqueue([&] { fired.push_back("after"); });
+  Frames(1);
+  EXPECT_TRUE(fired.empty());  // taken at the end of a frame, run on the next
+  Frames(1);
+  EXPECT_EQ(fired, std::vector<std::string>{"after"});
+}
+
+}  // namespace
+}  // namespace vosk
