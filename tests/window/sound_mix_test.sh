@@ -9,12 +9,6 @@ out=$2
 for tool in Xvfb sox xdotool; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
-display=""
-for n in $(seq 161 230); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "no free X display number"; exit 1; }
-export DISPLAY=":$display"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 mkdir -p "$out"
 rm -rf "$out/data" "$out"/*.wav
@@ -25,10 +19,9 @@ mix() {
 }
 # The RMS amplitude of a wave file from second 3 to second 6, once the menu's music has begun.
 level() { sox "$1" -n trim 3 3 stat 2>&1 | awk '/^RMS +amplitude/ {print $3}'; }
-Xvfb "$DISPLAY" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display 161 230 1280x720x24 || exit 1
+trap 'kill $XVFB_PID 2>/dev/null' EXIT
 # The splash and the menu's music: a few seconds are enough.
 mix mix 7 "$out/data"
 [ -s "$out/mix.wav" ] || { echo "FAILED: no mix was written"; cat "$out/mix.log"; exit 1; }
