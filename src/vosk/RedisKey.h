@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "vosk/Base.h"
+#include "vosk/IVoskModule.h"
 #include "vosk/Json.h"
 #include "vosk/KeyCache.h"
 #include "vosk/SimpleCast.h"
 
 namespace vosk {
 
-class RedisKey {
+class RedisKey : public IVoskModule {
  public:
   // The commands the backend runs on a key; only the name travels.
   // clang-format off
@@ -45,6 +46,11 @@ class RedisKey {
   RedisKey(Boot& boot, std::string key, std::string path = "redis/key")
       : RedisKey(static_cast<Base&>(boot.core()), std::move(key), std::move(path)) {}
 
+  // The first of a reply's answers; a reply without any fails its handler.
+  static const Json& FirstAnswer(const Json& values) {
+    if (values.empty()) throw MappingError("a remote key's answer holds no value");
+    return values[0];
+  }
   // One command as it travels: {"NAME":[arguments...]}.
   static Json MakeCommand(Command name, Json args = Json::array());
 
@@ -146,8 +152,7 @@ std::optional<T> RedisKey::FirstAs(const Json& value) {
 template <class T>
 void RedisKey::Then(std::function<void(std::optional<T>)> read) {
   Then([read = std::move(read)](const Json& values) {
-    if (values.empty()) throw MappingError("a remote key's answer holds no value");
-    std::optional<T> first = FirstAs<T>(values[0]);
+    std::optional<T> first = FirstAs<T>(FirstAnswer(values));
     if (read) read(std::move(first));
   });
 }

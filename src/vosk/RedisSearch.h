@@ -6,11 +6,12 @@
 #include <string>
 
 #include "vosk/Base.h"
+#include "vosk/IVoskModule.h"
 #include "vosk/Json.h"
 
 namespace vosk {
 
-class RedisSearch {
+class RedisSearch : public IVoskModule {
  public:
   RedisSearch(Base& core, std::string key) : core_(core), key_(std::move(key)) {}
   template <class Boot>

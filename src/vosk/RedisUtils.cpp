@@ -10,15 +10,9 @@ namespace vosk {
 
 namespace {
 
-// The first answer; a reply without any fails its handler.
-const Json& First(const Json& values) {
-  if (values.empty()) throw MappingError("a remote key's answer holds no value");
-  return values[0];
-}
-
 Base::Reply FirstTo(RedisUtils::Value ready) {
   if (!ready) return {};
-  return [ready = std::move(ready)](const Json& values) { ready(First(values)); };
+  return [ready = std::move(ready)](const Json& values) { ready(RedisKey::FirstAnswer(values)); };
 }
 
 int WholeNumber(const Json& value) {
@@ -34,7 +28,7 @@ void RedisUtils::ZAdd(Base& core, const std::string& key, const std::string& id,
 
 void RedisUtils::ZScore(Base& core, const std::string& key, const std::string& id, std::function<void(int)> ready) {
   RedisKey(core, key).ZScore(id).Then([ready = std::move(ready)](const Json& values) {
-    const Json& first = First(values);
+    const Json& first = RedisKey::FirstAnswer(values);
     const int score = first.is_null() ? 0 : WholeNumber(first);
     if (ready) ready(score);
   });
@@ -69,7 +63,7 @@ void RedisUtils::RPush(Base& core, const std::string& key, const Json& value, Va
 void RedisUtils::SIsMember(Base& core, const std::string& key, const std::string& id, std::function<void(bool)> ready) {
   RedisKey(core, key).SIsMember(id).Then([ready = std::move(ready)](const Json& values) {
     if (!ready) return;
-    const bool member = WholeNumber(First(values)) == 1;
+    const bool member = WholeNumber(RedisKey::FirstAnswer(values)) == 1;
     ready(member);
   });
 }
