@@ -165,6 +165,24 @@ async function main() {
       const results = await keyCommands(numbered ? numbered[1] : rest, args);
       return numbered ? results : null;
     }
+    // The text index of a key is the hash "search:<key>", one field per id holding its text.
+    const search = /^reds\/(index|update|remove|query)\/(.*)$/.exec(route);
+    if (search) {
+      const [, method, rest] = search;
+      if (method === "remove") {
+        await run("HDEL", ["search:" + rest, String(args[0])]);
+        return null;
+      }
+      if (method !== "query") {
+        await run("HSET", ["search:" + rest, String(args[1]), String(args[0])]);
+        return null;
+      }
+      const index = (await run("HGETALL", ["search:" + rest.replace(/\/\d+$/, "")])) || {};
+      const words = String(args[0]).toLowerCase().split(/\s+/).filter((w) => w);
+      return Object.keys(index)
+        .filter((id) => words.every((w) => index[id].toLowerCase().includes(w)))
+        .sort();
+    }
     return null;
   }
 
