@@ -237,6 +237,44 @@ TEST_F(BootPeer, OnAPhoneHeartbeatsFollowThePeriodAndPauseClosesTheLink) {
   EXPECT_EQ(received[received.size() - 2], Json::array({"sign/restore", "p1"}));
 }
 
+TEST_F(BootPeer, AHeartbeatReplyThatIsNoWholePeriodChangesNothing) {
+  SetPlatform(Platform::IOS);
+  VoskInit& boot = Launch();
+  ASSERT_TRUE(Until([&] { return boot.IsSigned() && boot.core().sign->timerIndexOut() >= 0; }));
+  Signed& sign = *boot.core().sign;
+  const struct {
+    Json reply;
+    bool restarts;
+  } cases[] = {
+      {Json::array({0}), false}, {Json::array({2.5}), false}, {Json::array({"3"}), false}, {Json::array(), true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(DumpJson(c.reply));
+    peer.Command({{"do", "once"}, {"route", "sign/alive"}, {"values", c.reply}});
+    const int interval = sign.timerIndexOut();
+    const std::size_t sent = Count("sign/alive");
+    ASSERT_TRUE(Until([&] { return Count("sign/alive") == sent + 1; }));
+    Until([] { return false; }, 200ms);  // the reply comes and is handled
+    EXPECT_EQ(sign.frequency(), 1);
+    EXPECT_EQ(sign.timerIndexOut() != interval, c.restarts);
+  }
+}
+
+TEST_F(BootPeer, OffPhonesAnUnansweredHeartbeatLogsItsTimeOut) {
+  VoskInit& boot = Launch();
+  ASSERT_TRUE(Until([&] { return boot.IsSigned() && boot.core().IsConnected(); }));
+  peer.Command({{"do", "silent"}, {"route", "sign/alive"}});
+  test::LogCapture capture;
+  boot.core().sign->AliveStart();
+  const auto timedOut = [&] {
+    const auto lines = capture.Lines();
+    return std::find(lines.begin(), lines.end(), "info [NET] AliveSend Timeout Disconnected") != lines.end();
+  };
+  const double start = world->Time();
+  ASSERT_TRUE(Until(timedOut));
+  EXPECT_NEAR(world->Time() - start, 2.0, 0.05);
+  EXPECT_EQ(boot.core().sign->timerIndexIn(), -1);
+}
+
 class BootDeafPeer : public BootPeer {
  protected:
   BootDeafPeer() : BootPeer({"PEER_PING_INTERVAL=300", "PEER_PING_TIMEOUT=300"}) {}
