@@ -37,7 +37,7 @@ constexpr int kBlinks = 4;
 }  // namespace
 
 LOOSE_ENDS_HANDLERS(ParkingManager, game::BaseManager, ClickFloor, ClickTrashChute, ClickLaundryChute, ClickFire,
-                    ClickLaundry, ClickElevator, ClickTrashSwitch)
+                    ClickLaundry, ClickElevator, ClickTrashSwitch, Look)
 
 void ParkingManager::OnFirstFrame() {
   if (WaterRuns()) Controller().PlaySound(Sound::loopWashingMachine, true);
@@ -112,6 +112,10 @@ bool ParkingManager::FinishedIfLost() {
 
 void ParkingManager::Say(std::string_view line) {
   if (!FinishedIfLost()) Shout(line);
+}
+
+void ParkingManager::Look(std::string_view line) {
+  Say(line);
 }
 
 void ParkingManager::ClickFloor() {

@@ -26,6 +26,8 @@ class ParkingManager : public game::BaseManager {
   void ClickLaundry();
   void ClickElevator();
   void ClickTrashSwitch();
+  // The look of a garage thing drawn in the scene, its line given by the binding.
+  void Look(std::string_view line);
 
  private:
   // A lost garage answers any tap by ending the mission.
