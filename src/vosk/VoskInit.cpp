@@ -144,6 +144,36 @@ void VoskInit::Enqueue(std::function<void()> action) {
   });
 }
 
+void VoskInit::Enqueue(engine::Routine routine) {
+  // The queue holds copyable actions; the routine travels in a shared box and is started once.
+  auto box = std::make_shared<std::optional<engine::Routine>>(std::move(routine));
+  Qline::Enqueue([this, alive = std::weak_ptr(alive_), box] {
+    if (alive.lock() && *box) Start(std::move(**box));
+    box->reset();
+  });
+}
+
+void VoskInit::CheckInternetLoop(float seconds) {
+  Qline::SetTimeOutOnce(
+      "CheckInternetLoop",
+      [seconds] {
+        if (NetworkReachable()) {
+          if (!internetReachable) {
+            if (onInternetReachable) onInternetReachable();
+            internetReachable = true;
+          }
+          CheckInternetLoop(seconds);
+        } else {
+          if (internetReachable) {
+            if (onInternetNotReachable) onInternetNotReachable();
+            internetReachable = false;
+          }
+          CheckInternetLoop(1);
+        }
+      },
+      seconds);
+}
+
 std::string VoskInit::GetHIDKey(int index) const {
   std::string key = "hid:" + std::to_string(index);
   if (vosk::IsMobile()) return key;

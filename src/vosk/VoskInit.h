@@ -45,6 +45,13 @@ class VoskInit : public engine::Component {
   static VoskInit* Instance();
   static bool IsMobile();
 
+  // Asks the device for a network every `seconds` (every second while there is none) and calls the callbacks below
+  // when the answer changes. Nothing in the game starts it.
+  static void CheckInternetLoop(float seconds);
+  static inline std::function<void()> onInternetNotReachable;
+  static inline std::function<void()> onInternetReachable;
+  static inline bool internetReachable = true;
+
   Client& core() { return *core_; }
   int index() const { return index_; }
   bool IsSigned() const { return signed_; }
@@ -78,6 +85,8 @@ class VoskInit : public engine::Component {
   // From any thread: `action` runs on the main thread one frame after the drain that takes it, if this boot
   // object still lives then.
   void Enqueue(std::function<void()> action);
+  // From any thread: `routine` starts on this boot object, on the main thread, if the object still lives then.
+  void Enqueue(engine::Routine routine);
 
   std::string GetHIDKey(int index) const;
   std::string GetHID(int index) const;

@@ -129,6 +129,28 @@ TEST_F(BootPeer, ModulesMadeWithoutArgumentsAreKeptAndHearTheLink) {
   EXPECT_EQ(boot.GetHID(), "p2");  // the account's id is stored
 }
 
+// Work handed over from the network thread runs as a routine of the boot object, and not once the object is gone.
+TEST_F(BootPeer, AnEnqueuedRoutineRunsOnTheBootObjectOnlyWhileItLives) {
+  VoskInit& boot = Launch();
+  std::vector<std::string> steps;
+  auto routine = [&]() -> engine::Routine {
+    steps.push_back("start");
+    co_await engine::NextFrame();
+    steps.push_back("next frame");
+  };
+  std::thread([&] { boot.Enqueue(routine()); }).join();
+  EXPECT_TRUE(steps.empty());
+  ASSERT_TRUE(Until([&] { return steps.size() == 2; }));
+  EXPECT_EQ(steps, (std::vector<std::string>{"start", "next frame"}));
+
+  boot.Enqueue(routine());
+  world.reset();
+  VoskInit::Unconfigure();
+  world = std::make_unique<engine::World>(engine::WorldSetup{});
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(steps.size(), 2u);
+}
+
 TEST_F(BootPeer, PresenceRoutesGiveTheirAnswers) {
   VoskInit& boot = Launch();
   bool authed = false;
