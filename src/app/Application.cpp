@@ -21,6 +21,7 @@ Application::Application(Options options) {
   game::InstallGameServices();
   frontend::InstallFrontendServices();
   RegisterAll(*world_);
+  world_->RegisterComponent("VoskInit", [] { return std::make_unique<vosk::VoskInit>(); });
   if (options.backend) {
     if (saved && !options.backend->prefs) options.backend->prefs = &saved->VoskPrefs();
     vosk::VoskInit::Configure(*world_, std::move(*options.backend));

@@ -56,18 +56,30 @@ VoskInit* VoskInit::Instance() {
   made.setup_ = *boot.setup;
   boot.instance = made;
   boot.world->Keep(object);
-  made.Initialize();
+  made.Initialize(true);
   return &made;
+}
+
+void VoskInit::OnCreate() {
+  Boot& boot = Shared();
+  if (core_ || !boot.setup) return;
+  setup_ = *boot.setup;
+  const bool another = boot.instance.Get() != nullptr;
+  if (singleton && another) return GetObject().Destroy();
+  if (!another) boot.instance = *this;
+  if (singleton) GetWorld().Keep(GetObject());
+  Initialize(singleton);
 }
 
 bool VoskInit::IsMobile() {
   return vosk::IsMobile();
 }
 
-void VoskInit::Initialize() {
-  Boot& boot = Shared();
-  index_ = boot.instcount++;
-  GetObject().SetName(GetObject().Name() + "[" + std::to_string(index_) + "]");
+void VoskInit::Initialize(bool isSingle) {
+  if (isSingle) {
+    index_ = Shared().instcount++;
+    GetObject().SetName(GetObject().Name() + "[" + std::to_string(index_) + "]");
+  }
   core_ = std::make_unique<Client>(setup_.url, setup_.messageKey, setup_.link);
   core_->set_id(GetHID());
   core_->onOpen = [this] { Enqueue([this] { OnConnectionOpen(); }); };

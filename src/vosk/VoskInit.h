@@ -38,6 +38,10 @@ class VoskInit : public engine::Component {
   VoskInit() = default;
   ~VoskInit() override { Shutdown(); }
 
+  // Set: this boot object becomes the one kept instance, or goes when there is one already. Cleared, on an object
+  // placed in a scene: it connects too, but is neither numbered nor kept, and is the instance only while none is.
+  bool singleton = true;
+
   // The backend the next Instance connects to, in `world`; Unconfigure returns to offline.
   static void Configure(engine::World& world, Setup setup);
   static void Unconfigure();
@@ -104,12 +108,14 @@ class VoskInit : public engine::Component {
   void OnApplicationFocus(bool hasFocus);
   void OnApplicationQuit();
 
+  // A boot object placed in a scene starts here; the one that Instance makes has started already.
+  void OnCreate() override;
   void OnFrame() override;
   void OnNotice(engine::Notice notice) override;
   void OnEnd() override;
 
  private:
-  void Initialize();
+  void Initialize(bool isSingle);
   void Shutdown();
   void OnConnectionOpen();
   void OnConnectionClose();

@@ -129,6 +129,24 @@ TEST_F(BootPeer, ModulesMadeWithoutArgumentsAreKeptAndHearTheLink) {
   EXPECT_EQ(boot.GetHID(), "p2");  // the account's id is stored
 }
 
+// A boot object placed in a scene: a second single one goes at once; one that is not single connects on its own,
+// unnumbered and not kept, and does not replace the kept instance.
+TEST_F(BootPeer, APlacedBootObjectYieldsToTheKeptOne) {
+  VoskInit& kept = Launch();
+  engine::Object& twin = world->SceneRoot().AddChild("Twin");
+  twin.Add<VoskInit>().OnCreate();
+  EXPECT_TRUE(twin.Destroying());
+
+  engine::Object& placed = world->SceneRoot().AddChild("Placed");
+  VoskInit& loose = placed.Add<VoskInit>();
+  loose.singleton = false;
+  loose.OnCreate();
+  EXPECT_EQ(placed.Name(), "Placed");
+  EXPECT_EQ(VoskInit::Instance(), &kept);
+  ASSERT_TRUE(Until([&] { return loose.IsSigned() && kept.IsSigned(); }));
+  EXPECT_EQ(Count("sign/handid"), 2u);
+}
+
 // Work handed over from the network thread runs as a routine of the boot object, and not once the object is gone.
 TEST_F(BootPeer, AnEnqueuedRoutineRunsOnTheBootObjectOnlyWhileItLives) {
   VoskInit& boot = Launch();
