@@ -5,6 +5,7 @@
 #include <ctime>
 #include <thread>
 
+#include "game/hud/HUD.h"
 #include "platform/OpenAlSoundDevice.h"
 
 namespace app {
@@ -51,7 +52,33 @@ void WindowGame::Step(double seconds) {
   saved_.BeginFrame();
   game_->Frame(seconds, input);
   saved_.EndFrame();
+  FollowSceneChanges();
   if (window_->Visible()) display_->Present(game_->Draw());
+}
+
+// A scene's pictures are decoded beside the game while the overlay fades the screen out, so that the frame that brings
+// the scene in does not wait for them; the last scene's go once it has left, so that memory stays level over many
+// rooms.
+void WindowGame::FollowSceneChanges() {
+  engine::World& world = game_->World();
+  const game::HUD* hud = game::HUD::Exists() ? game::HUD::Instance() : nullptr;
+  if (hud && hud->syncSceneLoad && hud->syncSceneLoad->scene != preloaded_) {
+    preloaded_ = hud->syncSceneLoad->scene;
+    display_->Preload(PicturesOf(preloaded_));
+  }
+  if (world.SceneName() == shown_) return;
+  if (!shown_.empty() && shown_ != world.SceneName()) display_->Release(PicturesOf(shown_));
+  shown_ = world.SceneName();
+  preloaded_.clear();
+}
+
+std::vector<std::string> WindowGame::PicturesOf(const std::string& scene) const {
+  std::vector<std::string> files;
+  std::error_code error;
+  const std::filesystem::path folder = folders_.content / "pictures" / scene;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (entry.is_regular_file()) files.push_back("pictures/" + scene + "/" + entry.path().filename().string());
+  return files;
 }
 
 void WindowGame::Run() {

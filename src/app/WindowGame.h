@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Application.h"
 #include "app/SavedGame.h"
@@ -50,6 +51,9 @@ class WindowGame {
 
  private:
   WindowGame(platform::Folders folders, SavedGame saved, std::unique_ptr<platform::Window> window);
+  // The pictures baked for a scene, as the display names them.
+  std::vector<std::string> PicturesOf(const std::string& scene) const;
+  void FollowSceneChanges();
 
   platform::Folders folders_;
   SavedGame saved_;
@@ -57,6 +61,8 @@ class WindowGame {
   std::shared_ptr<platform::SdlTextEngine> text_;
   std::unique_ptr<platform::SdlDisplay> display_;
   std::unique_ptr<Application> game_;
+  std::string shown_;      // the scene whose pictures the display holds
+  std::string preloaded_;  // the scene coming in, whose pictures are being decoded
 };
 
 }  // namespace app

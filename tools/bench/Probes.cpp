@@ -39,10 +39,12 @@ long StatusKilobytes(const char* field) {
   return 0;
 }
 
-std::vector<std::string> Rooms() {
+// The rooms of every mission whose rooms are built.
+std::vector<std::string> Rooms(const engine::World& world) {
   std::vector<std::string> rooms;
   for (const game::Mission* mission : app::Missions())
-    for (std::string_view room : mission->rooms) rooms.emplace_back(room);
+    for (std::string_view room : mission->rooms)
+      if (world.SceneExists(room)) rooms.emplace_back(room);
   return rooms;
 }
 
@@ -113,7 +115,7 @@ int MenuReady(const std::filesystem::path& dataDir) {
 int RoomFrames(const std::filesystem::path& dataDir) {
   auto game = OpenGame(dataDir);
   constexpr int kFrames = 12;
-  for (const std::string& room : Rooms()) {
+  for (const std::string& room : Rooms(game->Game().World())) {
     Enter(*game, room, 5);
     const auto start = Clock::now();
     for (int i = 0; i < kFrames; ++i) {
@@ -128,8 +130,8 @@ int RoomFrames(const std::filesystem::path& dataDir) {
 // Every room entered through the game's own fade from the building site: the work of the frame that brings the
 // room in, and the worst frame from the fade's start until a second after.
 int RoomLoads(const std::filesystem::path& dataDir) {
-  const std::vector<std::string> rooms = Rooms();
-  auto game = OpenGame(dataDir, rooms.front());
+  auto game = OpenGame(dataDir, std::string(app::Missions().front()->startRoom));
+  const std::vector<std::string> rooms = Rooms(game->Game().World());
   for (int i = 0; i < 30; ++i) PacedStep(*game);
   for (const std::string& room : rooms) {
     engine::World& world = game->Game().World();
@@ -151,8 +153,8 @@ int RoomLoads(const std::filesystem::path& dataDir) {
 
 // Peak memory after every room has been on screen, then the memory in use after 20 and after 500 room changes.
 int Memory(const std::filesystem::path& dataDir) {
-  const std::vector<std::string> rooms = Rooms();
   auto game = OpenGame(dataDir);
+  const std::vector<std::string> rooms = Rooms(game->Game().World());
   for (const std::string& room : rooms) Enter(*game, room, 5);
   std::printf("peak %ld\n", StatusKilobytes("VmHWM"));
   for (int change = 1; change <= 500; ++change) {
