@@ -91,6 +91,11 @@ void Painter::DrawTexture(SDL_Texture& texture, const engine::Box& box, const en
   SDL_SetTextureScaleMode(&texture, SDL_ScaleModeLinear);
   SDL_SetTextureColorMod(&texture, Byte(tint.r * colour), Byte(tint.g * colour), Byte(tint.b * colour));
   SDL_SetTextureAlphaMod(&texture, Byte(opacity));
+  // Most pictures stand upright: the plain copy is the same picture, and several times faster in software.
+  if (degrees == 0 && det >= 0) {
+    SDL_RenderCopyF(&renderer_, &texture, nullptr, &dst);
+    return;
+  }
   SDL_RenderCopyExF(&renderer_, &texture, nullptr, &dst, -degrees, nullptr,
                     det < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

@@ -12,13 +12,15 @@ namespace platform {
 PictureCache::PictureCache(SDL_Renderer& renderer, std::filesystem::path contentFolder, bool premultiply)
     : renderer_(renderer), contentFolder_(std::move(contentFolder)), premultiply_(premultiply) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);  // loads the decoders here, not on the worker
-  worker_ = std::jthread([this](std::stop_token stop) { Work(stop); });
+  // A room has a few dozen pictures and the fade-out lasts less than half a second: one thread is not enough.
+  const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+  for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
 }
 
 PictureCache::~PictureCache() {
-  worker_.request_stop();
+  for (std::jthread& worker : workers_) worker.request_stop();
   changed_.notify_all();
-  worker_.join();
+  for (std::jthread& worker : workers_) worker.join();
 }
 
 SurfacePtr PictureCache::Decode(const std::string& file) const {

@@ -1,5 +1,5 @@
 // The pictures of the scenes on screen, as textures, one for each file. Pictures named in advance are decoded on a
-// worker thread while the screen fades, so entering a room does not stall; a scene's pictures go with it.
+// few worker threads while the screen fades, so entering a room does not stall; a scene's pictures go with it.
 #pragma once
 
 #include <condition_variable>
@@ -44,7 +44,7 @@ class PictureCache {
   std::set<std::string> decoding_;
   std::set<std::string> dropped_;  // released while being decoded
   std::map<std::string, SurfacePtr> decoded_;
-  std::jthread worker_;
+  std::vector<std::jthread> workers_;
 };
 
 }  // namespace platform

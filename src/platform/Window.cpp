@@ -160,6 +160,13 @@ void Window::Translate(const SDL_Event& event, std::vector<engine::InputEvent>& 
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           ++exposures_;
           return notice(Notice::Resized);
+        case SDL_WINDOWEVENT_HIDDEN:
+          hidden_ = true;
+          return;
+        case SDL_WINDOWEVENT_SHOWN:
+          hidden_ = false;
+          ++exposures_;
+          return;
         case SDL_WINDOWEVENT_MINIMIZED:
           minimized_ = true;
           return notice(Notice::Background);

@@ -45,6 +45,8 @@ class Window {
   SDL_Renderer& Renderer() { return *renderer_; }
   // Changes whenever the system may have lost what the window showed, so that it must be drawn again.
   uint32_t Exposures() const { return exposures_; }
+  // False while the window is minimised or hidden: nobody sees what would be drawn.
+  bool Visible() const { return !minimized_ && !hidden_; }
 
  private:
   void Translate(const SDL_Event& event, std::vector<engine::InputEvent>& out);
@@ -54,6 +56,7 @@ class Window {
   RendererPtr renderer_;
   uint32_t exposures_ = 0;
   bool minimized_ = false;
+  bool hidden_ = false;
   bool swallowEnterRelease_ = false;
 };
 

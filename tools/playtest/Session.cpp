@@ -77,13 +77,18 @@ void Session::Relaunch() {
 
 void Session::Frame(std::vector<engine::InputEvent> input) {
   // The writes of one frame reach the save folder together, as in the game's window.
+  const auto start = std::chrono::steady_clock::now();
   if (saved_) saved_->File().BeginFrame();
   game_->Frame(kFrame, input);
   if (saved_) saved_->File().EndFrame();
-  if (auto* memory = dynamic_cast<game::MemoryStore*>(store_.get()); memory && options_.keepSaves) {
-    if (memory->saves != savesSeen_) saves_.push_back(std::make_shared<game::MemoryStore>(*memory));
+  const auto took = std::chrono::steady_clock::now() - start;
+  bool savedNow = false;
+  if (auto* memory = dynamic_cast<game::MemoryStore*>(store_.get())) {
+    savedNow = memory->saves != savesSeen_;
+    if (savedNow && options_.keepSaves) saves_.push_back(std::make_shared<game::MemoryStore>(*memory));
     savesSeen_ = memory->saves;
   }
+  if (options_.frameTimed) options_.frameTimed(took, savedNow);
   time_ += kFrame;
   watch_.AfterFrame(*game_);
 }

@@ -3,6 +3,7 @@
 // another on the same saved game.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@ struct SessionOptions {
   bool keepSaves = false;
   // Runs on each new game before its first frame (tests register their own components here).
   std::function<void(app::Application&)> prepare;
+  // Told how long the game's own work of each frame took, and whether that frame saved the game.
+  std::function<void(std::chrono::steady_clock::duration, bool saved)> frameTimed;
 };
 
 class Session {

@@ -1,0 +1,97 @@
+#include "app/WindowGame.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <thread>
+
+#include "game/hud/HUD.h"
+#include "platform/OpenAlSoundDevice.h"
+
+namespace app {
+
+std::unique_ptr<WindowGame> WindowGame::Open(const WindowGameOptions& options) {
+  platform::Folders folders = platform::Folders::ForUser();
+  if (folders.content.empty() || !std::filesystem::exists(folders.content / "scenes")) {
+    std::fprintf(stderr, "loose-ends: the game's content is missing; build it with ./play\n");
+    return nullptr;
+  }
+  auto saved = SavedGame::Open(options.dataDir.empty() ? folders.data : options.dataDir);
+  if (!saved) return nullptr;
+  std::unique_ptr<platform::Window> window;
+  try {
+    window =
+        std::make_unique<platform::Window>(platform::WindowOptions{"Loose Ends", options.size, options.fullscreen});
+  } catch (const platform::WindowError& e) {
+    std::fprintf(stderr, "loose-ends: %s\n", e.what());
+    return nullptr;
+  }
+  std::unique_ptr<WindowGame> made(new WindowGame(std::move(folders), std::move(*saved), std::move(window)));
+  made->game_ = std::make_unique<Application>(Options{made->folders_.content, made->saved_.store,
+                                                      static_cast<uint64_t>(std::time(nullptr)), made->text_,
+                                                      platform::OpenAlSoundDevice::Open(made->folders_.content),
+                                                      options.firstScene, std::nullopt, made->saved_.Backend()});
+  return made;
+}
+
+WindowGame::WindowGame(platform::Folders folders, SavedGame saved, std::unique_ptr<platform::Window> window)
+    : folders_(std::move(folders)),
+      saved_(std::move(saved)),
+      window_(std::move(window)),
+      text_(std::make_shared<platform::SdlTextEngine>(folders_.content / "fonts")),
+      display_(std::make_unique<platform::SdlDisplay>(*window_, folders_.content, *text_)) {}
+
+// The game goes before the display and the window it draws on.
+WindowGame::~WindowGame() {
+  game_.reset();
+  display_.reset();
+}
+
+void WindowGame::Step(double seconds) {
+  const auto input = window_->PollEvents();
+  game_->World().GetViewport() = engine::Viewport::For(window_->DrawableSize());
+  saved_.BeginFrame();
+  game_->Frame(seconds, input);
+  saved_.EndFrame();
+  FollowSceneChanges();
+  if (window_->Visible()) display_->Present(game_->Draw());
+}
+
+// A scene's pictures are decoded beside the game while the overlay fades the screen out, so that the frame that brings
+// the scene in does not wait for them; the last scene's go once it has left, so that memory stays level over many
+// rooms.
+void WindowGame::FollowSceneChanges() {
+  engine::World& world = game_->World();
+  const game::HUD* hud = game::HUD::Exists() ? game::HUD::Instance() : nullptr;
+  if (hud && hud->syncSceneLoad && hud->syncSceneLoad->scene != preloaded_) {
+    preloaded_ = hud->syncSceneLoad->scene;
+    display_->Preload(PicturesOf(preloaded_));
+  }
+  if (world.SceneName() == shown_) return;
+  if (!shown_.empty() && shown_ != world.SceneName()) display_->Release(PicturesOf(shown_));
+  shown_ = world.SceneName();
+  preloaded_.clear();
+}
+
+std::vector<std::string> WindowGame::PicturesOf(const std::string& scene) const {
+  std::vector<std::string> files;
+  std::error_code error;
+  const std::filesystem::path folder = folders_.content / "pictures" / scene;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (entry.is_regular_file()) files.push_back("pictures/" + scene + "/" + entry.path().filename().string());
+  return files;
+}
+
+void WindowGame::Run() {
+  using Clock = std::chrono::steady_clock;
+  const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+  auto last = Clock::now();
+  while (!game_->QuitRequested()) {
+    const auto now = Clock::now();
+    Step(std::min(std::chrono::duration<double>(now - last).count(), kLongestStep));
+    last = now;
+    std::this_thread::sleep_until(now + (window_->Visible() ? frame : kHiddenFrame));
+  }
+}
+
+}  // namespace app
