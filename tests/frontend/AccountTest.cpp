@@ -8,8 +8,11 @@
 #include "frontend/account/EmailConfirmationModal.h"
 #include "frontend/account/EmailModal.h"
 #include "frontend/account/KestruneUser.h"
+#include "game/Constants.h"
 #include "game/config/Parameters.h"
+#include "game/hud/FrameworkComponents.h"
 #include "game/modal/ModalComponents.h"
+#include "game/text/Texts.h"
 #include "game/ui/InputField.h"
 #include "vosk/Json.h"
 
@@ -29,6 +32,7 @@ struct AccountTest : testing::FrontendFixture {
   void SetUp() override {
     FrontendFixture::SetUp();
     game::RegisterModalComponents(world);
+    game::RegisterFrameworkComponents(world);
     RegisterScreens(world);
     Hooks().ShowNotibar = [this](const std::string& text, float) { notes.push_back(text); };
     Hooks().ShowLoadingPanel = [this] { loadingShown = true; };

@@ -299,6 +299,12 @@ void DummyManager::GoToMenu() {
   BeginLoad(std::string(game::SCENE_MISSION_DETAIL));
 }
 
+void DummyManager::OnFrame() {
+  // An open modal owns Escape; the screen must not take the press from under it.
+  if (ModalOpen()) return;
+  MenuScreen::OnFrame();
+}
+
 void DummyManager::OnEscape() {
   if (ModalOpen() || Busy()) return;
   GoToMenu();

@@ -19,6 +19,7 @@ class DummyManager : public MenuScreen {
   static constexpr float kBackendTimeout = 15;
 
   void OnCreate() override;
+  void OnFrame() override;
   const engine::HandlerTable* Handlers() const override;
 
   // Bound in the scene.

@@ -13,8 +13,8 @@
 
 namespace frontend {
 
-LOOSE_ENDS_HANDLERS(EmailConfirmationModal, engine::Component, PositiveClick, FocusCode, NegativeClick, Close,
-                    RequireCodeAgain, OnValueChanged, AnswerTimedOut)
+LOOSE_ENDS_HANDLERS(EmailConfirmationModal, engine::Component, PositiveClick, NegativeClick, Close, RequireCodeAgain,
+                    OnValueChanged, AnswerTimedOut)
 
 void EmailConfirmationModal::OnCreate() {
   ModalBase::OnCreate();
@@ -22,8 +22,7 @@ void EmailConfirmationModal::OnCreate() {
   o.SetName("EmailConfirmationModal");
   if (o.Parent()) o.SetSiblingIndex(o.Parent()->Children().size() - 1);
   body = LabelAt("Body");
-  if (engine::Object* field = o.FindDeep("CodeField"))
-    code = field->Get<game::InputField>() ? field->Get<game::InputField>() : &field->Add<game::InputField>();
+  code = o.GetInChildren<game::InputField>();
   if (code) {
     code->characterLimit = 4;
     code->digitsOnly = true;
@@ -50,10 +49,6 @@ void EmailConfirmationModal::OnFrame() {
   } else if (TakeEscape()) {
     NegativeClick();
   }
-}
-
-void EmailConfirmationModal::FocusCode() {
-  if (code) code->Focus();
 }
 
 void EmailConfirmationModal::PositiveClick() {

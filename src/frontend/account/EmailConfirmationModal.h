@@ -21,7 +21,6 @@ class EmailConfirmationModal : public game::ModalBase {
 
   void Show(const std::string& pEmail, EmailModal::Confirmed pPosCallback, Action pResendCallback);
   void PositiveClick();
-  void FocusCode();
   void NegativeClick();
   void Close();
   void RequireCodeAgain();

@@ -20,15 +20,14 @@ namespace frontend {
 
 namespace Tools = game::Tools;
 
-LOOSE_ENDS_HANDLERS(EmailModal, engine::Component, PositiveClick, FocusEmail, NegativeClick, Close)
+LOOSE_ENDS_HANDLERS(EmailModal, engine::Component, PositiveClick, NegativeClick, Close)
 
 void EmailModal::OnCreate() {
   ModalBase::OnCreate();
   engine::Object& o = GetObject();
   o.SetName("EmailModal");
   if (o.Parent()) o.SetSiblingIndex(o.Parent()->Children().size() - 1);
-  if (engine::Object* field = o.FindDeep("EmailField"))
-    email = field->Get<game::InputField>() ? field->Get<game::InputField>() : &field->Add<game::InputField>();
+  email = o.GetInChildren<game::InputField>();
   if (email) {
     email->characterLimit = 254;
     email->Focus();
@@ -69,10 +68,6 @@ bool EmailModal::IsValidEmailAddress(std::string_view text) {
 std::string EmailModal::DrawCode() {
   std::random_device secure;
   return std::to_string(std::uniform_int_distribution<int>(1000, 9998)(secure));
-}
-
-void EmailModal::FocusEmail() {
-  if (email) email->Focus();
 }
 
 void EmailModal::PositiveClick() {

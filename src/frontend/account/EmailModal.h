@@ -32,7 +32,6 @@ class EmailModal : public game::ModalBase {
 
   void Show(Confirmed pPosCallback, Action pResendCallback);
   void PositiveClick();
-  void FocusEmail();
   void NegativeClick();
   void Close();
   // Hides the loading panel and opens the code modal for the address.

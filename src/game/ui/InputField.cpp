@@ -20,11 +20,11 @@ bool IsContinuation(unsigned char c) {
 
 }  // namespace
 
-LOOSE_ENDS_HANDLERS(InputField, engine::Component, Focus, Blur)
+LOOSE_ENDS_HANDLERS(InputField, engine::Component, Focus, FocusInput, Blur)
 
 void InputField::OnCreate() {
   engine::Object& o = GetObject();
-  if (const std::string_view limit = o.attributes.Field("limit"); !limit.empty())
+  if (const std::string_view limit = o.attributes.Field("max"); !limit.empty())
     std::from_chars(limit.data(), limit.data() + limit.size(), characterLimit);
   if (const std::string_view digits = o.attributes.Field("digits"); !digits.empty()) digitsOnly = digits == "true";
   if (engine::Object* text = o.FindDeep("Text")) text_ = text->GetInChildren<engine::Label>();

@@ -1,6 +1,6 @@
 // A field the player types into, such as an e-mail address or a four-digit code: a tap gives it the focus, typed
 // text and Backspace change its value while it has it, a caret blinks after the last character, and a hint shows
-// while it is empty. Its object holds the labels "Text" (left aligned) and "Placeholder"; the fields "limit"
+// while it is empty. Its object holds the labels "Text" (left aligned) and "Placeholder"; the fields "max"
 // (characters) and "digits" ("true": only 0 to 9 are taken) are set in the template.
 #pragma once
 
@@ -22,6 +22,7 @@ class InputField : public engine::Component {
   const engine::HandlerTable* Handlers() const override;
 
   void Focus();
+  void FocusInput() { Focus(); }
   void Blur();
   bool Focused() const { return focused_; }
   const std::string& Value() const { return value_; }

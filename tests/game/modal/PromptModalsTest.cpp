@@ -22,7 +22,8 @@ TEST_F(PromptModalsTest, ACoinsNoticeHasOneCentredButtonAndAQuestionWaitsForItsN
   notice.Show("Title", "Body", "OK", "", {}, {});
   EXPECT_FALSE(notice.buttonNeg->ActiveSelf());
   EXPECT_EQ(notice.buttonPos->position.x, CoinsModal::kSingleButtonX);
-  EXPECT_NEAR(notice.buttonPos->WorldPosition().x, notice.Content()->WorldPosition().x - 24, 1) << "the sheet's middle";
+  EXPECT_NEAR(notice.buttonPos->WorldPosition().x, notice.GetObject().FindDeep("Content")->WorldPosition().x - 24, 1)
+      << "the sheet's middle";
   notice.OnClickPositive();
   Settle();
   EXPECT_FALSE(Exists("CoinsModal"));
@@ -80,7 +81,7 @@ TEST_F(PromptModalsTest, TheAdvertCountdownRunsOneActionOrNone) {
     SCOPED_TRACE(c.how);
     int positive = 0, negative = 0;
     auto& modal = Open<InterRewardedModal>(InterRewardedModal::kTemplate);
-    EXPECT_NE(modal.timer->Text().find('3'), std::string::npos) << modal.timer->Text();
+    EXPECT_EQ(modal.time, 3);
     modal.Show([&] { ++positive; }, [&] { ++negative; });
     if (c.after >= 0) {
       Frames(static_cast<int>(c.after / 0.05f), 0.05f);
