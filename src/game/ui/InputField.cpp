@@ -99,7 +99,8 @@ void InputField::OnFrame() {
 }
 
 void InputField::Show() {
-  caretShown_ = focused_ && std::fmod(blink_, kBlinkPeriod) < kBlinkPeriod / 2;
+  // A field of digits is drawn as boxes, whose first empty one shows where the next digit goes.
+  caretShown_ = focused_ && !digitsOnly && std::fmod(blink_, kBlinkPeriod) < kBlinkPeriod / 2;
   if (text_) text_->SetText(caretShown_ ? value_ + "|" : value_);
   if (placeholder_) placeholder_->SetActive(value_.empty() && !focused_);
 }
