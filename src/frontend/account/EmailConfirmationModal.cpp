@@ -32,27 +32,15 @@ void EmailConfirmationModal::OnCreate() {
 
 void EmailConfirmationModal::Show(const std::string& pEmail, EmailModal::Confirmed pPosCallback,
                                   Action pResendCallback) {
-  game::Parameters::SHOWING_MODAL = true;
-  FadeBackdrop(0.7f, kBackdropFade);
+  Open();
   if (body) body->SetText(game::Tools::GetString("email_code_sent", std::vector<std::string>{pEmail}));
   email_ = pEmail;
   posCallback_ = std::move(pPosCallback);
   resendCallback_ = std::move(pResendCallback);
 }
 
-void EmailConfirmationModal::OnFrame() {
-  if (closed_) return;
-  engine::InputState& input = GetWorld().MutableInput();
-  if (input.Down(engine::Key::Enter)) {
-    input.Consume(engine::Key::Enter);
-    PositiveClick();
-  } else if (TakeEscape()) {
-    NegativeClick();
-  }
-}
-
 void EmailConfirmationModal::PositiveClick() {
-  if (closed_ || waiting_) return;
+  if (Closed() || waiting_) return;
   const std::string typed = code ? code->Value() : "";
   if (typed.empty()) {
     Hooks().ShowNotibar(Text("modal_code_valid_error_2"), 3);
@@ -69,7 +57,7 @@ void EmailConfirmationModal::PositiveClick() {
   backend->Ask("sign/confirm", Json::array({email_, typed}),
                [self = engine::Handle<EmailConfirmationModal>(this), attempt](const Json& values) {
                  EmailConfirmationModal* modal = self.Get();
-                 if (!modal || modal->closed_ || attempt != modal->attempt_ || !modal->waiting_) return;
+                 if (!modal || modal->Closed() || attempt != modal->attempt_ || !modal->waiting_) return;
                  modal->waiting_ = false;
                  modal->CancelInvoke("AnswerTimedOut");
                  const bool match = values.is_array() && !values.empty() && values[0] == true;
@@ -95,23 +83,10 @@ void EmailConfirmationModal::OnSuccess() {
 }
 
 void EmailConfirmationModal::RequireCodeAgain() {
-  if (closed_) return;
+  if (Closed()) return;
   const Action resend = resendCallback_;
   Close();
   if (resend) resend();
-}
-
-void EmailConfirmationModal::NegativeClick() {
-  if (closed_) return;
-  if (game::MenuController* menu = game::MenuController::instance()) PlayMenuSound(menu->buttonSwitch2);
-  Close();
-}
-
-void EmailConfirmationModal::Close() {
-  if (closed_) return;
-  closed_ = true;
-  game::Parameters::SHOWING_MODAL = false;
-  GetObject().Destroy();
 }
 
 }  // namespace frontend

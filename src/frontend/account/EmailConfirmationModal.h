@@ -10,19 +10,17 @@
 
 namespace frontend {
 
-class EmailConfirmationModal : public game::ModalBase {
+class EmailConfirmationModal : public EntryModal {
  public:
   static constexpr std::string_view kTemplate = "Prefabs/Common/EmailConfirmationModal";
   static constexpr float kAnswerTimeout = 15;
 
   void OnCreate() override;
-  void OnFrame() override;
   const engine::HandlerTable* Handlers() const override;
 
   void Show(const std::string& pEmail, EmailModal::Confirmed pPosCallback, Action pResendCallback);
-  void PositiveClick();
-  void NegativeClick();
-  void Close();
+  void PositiveClick() override;
+  void NegativeClick() override { Cancel(); }
   void RequireCodeAgain();
   void OnValueChanged() {}
   void OnSuccess();
@@ -39,7 +37,6 @@ class EmailConfirmationModal : public game::ModalBase {
   Action resendCallback_;
   bool waiting_ = false;
   int attempt_ = 0;
-  bool closed_ = false;
 };
 
 }  // namespace frontend

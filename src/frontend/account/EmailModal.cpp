@@ -45,19 +45,7 @@ void EmailModal::Show(Confirmed pPosCallback, Action pResendCallback) {
     ShowConfirmationEmailModal(GetWorld(), address, posCallback_, resendCallback_);
     return;
   }
-  game::Parameters::SHOWING_MODAL = true;
-  FadeBackdrop(0.7f, kBackdropFade);
-}
-
-void EmailModal::OnFrame() {
-  if (closed_) return;
-  engine::InputState& input = GetWorld().MutableInput();
-  if (input.Down(engine::Key::Enter)) {
-    input.Consume(engine::Key::Enter);
-    PositiveClick();
-  } else if (TakeEscape()) {
-    NegativeClick();
-  }
+  Open();
 }
 
 bool EmailModal::IsValidEmailAddress(std::string_view text) {
@@ -71,7 +59,7 @@ std::string EmailModal::DrawCode() {
 }
 
 void EmailModal::PositiveClick() {
-  if (closed_) return;
+  if (Closed()) return;
   const std::string address = email ? email->Value() : "";
   if (address.empty()) {
     Hooks().ShowNotibar(Text("modal_email_valid_error_2"), 3);
@@ -110,19 +98,6 @@ void EmailModal::PositiveClick() {
                      });
   });
   Close();
-}
-
-void EmailModal::NegativeClick() {
-  if (closed_) return;
-  if (game::MenuController* menu = game::MenuController::instance()) PlayMenuSound(menu->buttonSwitch2);
-  Close();
-}
-
-void EmailModal::Close() {
-  if (closed_) return;
-  closed_ = true;
-  game::Parameters::SHOWING_MODAL = false;
-  GetObject().Destroy();
 }
 
 void EmailModal::ShowConfirmationEmailModal(engine::World& world, const std::string& address, Confirmed pPosCallback,

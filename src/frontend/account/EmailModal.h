@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/modal/ModalBase.h"
+#include "frontend/account/EntryModal.h"
 
 namespace engine {
 class World;
@@ -20,20 +20,18 @@ class InputField;
 
 namespace frontend {
 
-class EmailModal : public game::ModalBase {
+class EmailModal : public EntryModal {
  public:
   static constexpr std::string_view kTemplate = "Prefabs/Common/EmailModal";
   // Takes the confirmed address.
   using Confirmed = std::function<void(const std::optional<std::string>& address)>;
 
   void OnCreate() override;
-  void OnFrame() override;
   const engine::HandlerTable* Handlers() const override;
 
   void Show(Confirmed pPosCallback, Action pResendCallback);
-  void PositiveClick();
-  void NegativeClick();
-  void Close();
+  void PositiveClick() override;
+  void NegativeClick() override { Cancel(); }
   // Hides the loading panel and opens the code modal for the address.
   static void ShowConfirmationEmailModal(engine::World& world, const std::string& address, Confirmed pPosCallback,
                                          Action pResendCallback);
@@ -47,7 +45,6 @@ class EmailModal : public game::ModalBase {
  private:
   Confirmed posCallback_;
   Action resendCallback_;
-  bool closed_ = false;
 };
 
 }  // namespace frontend
