@@ -5,6 +5,7 @@
 #include "frontend/FrontendServices.h"
 #include "game/GameServices.h"
 #include "game/dialog/SpeechHooks.h"
+#include "game/state/PrefsStore.h"
 #include "game/text/Texts.h"
 
 namespace app {
@@ -12,6 +13,7 @@ namespace app {
 Application::Application(Options options) {
   world_ = std::make_unique<engine::World>(
       engine::WorldSetup{options.content, options.seed, std::move(options.text), std::move(options.sound)});
+  auto* saved = dynamic_cast<game::PrefsStore*>(options.store.get());
   game_ = std::make_unique<game::Game>(game::Game::Setup{*world_, std::move(options.store), Missions()});
   const platform::SystemLocale locale = options.locale.value_or(platform::SystemLocale::FromEnvironment());
   game::InstallTexts({options.content, locale.language, locale.region});
@@ -19,6 +21,12 @@ Application::Application(Options options) {
   game::InstallGameServices();
   frontend::InstallFrontendServices();
   RegisterAll(*world_);
+  world_->RegisterComponent("VoskInit", [] { return std::make_unique<vosk::VoskInit>(); });
+  if (options.backend) {
+    if (saved && !options.backend->prefs) options.backend->prefs = &saved->VoskPrefs();
+    vosk::VoskInit::Configure(*world_, std::move(*options.backend));
+    vosk::VoskInit::Instance();
+  }
   world_->LoadScene(options.firstScene.empty() ? FirstScene() : options.firstScene);
 }
 
@@ -26,6 +34,7 @@ Application::Application(Options options) {
 Application::~Application() {
   world_.reset();
   game_.reset();
+  vosk::VoskInit::Unconfigure();
 }
 
 // The splash screen; until the front end is built, the tutorial's room.

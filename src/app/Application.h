@@ -17,6 +17,7 @@
 #include "game/Game.h"
 #include "game/state/Store.h"
 #include "platform/SystemLocale.h"
+#include "vosk/VoskInit.h"
 
 namespace app {
 
@@ -29,6 +30,8 @@ struct Options {
   std::string firstScene;  // empty: the splash screen
   // The device's language and region, which choose the language of a first start; none: the environment's.
   std::optional<platform::SystemLocale> locale;
+  // The backend to connect to at launch; none (the default) keeps the game wholly offline.
+  std::optional<vosk::VoskInit::Setup> backend;
 };
 
 class Application {

@@ -50,7 +50,8 @@ int Play(const CommandLine& line) {
   auto text = std::make_shared<platform::SdlTextEngine>(folders.content / "fonts");
   platform::SdlDisplay display(*window, folders.content, *text);
   app::Application game(app::Options{folders.content, saved->store, static_cast<uint64_t>(std::time(nullptr)), text,
-                                     platform::OpenAlSoundDevice::Open(folders.content), ""});
+                                     platform::OpenAlSoundDevice::Open(folders.content), "", std::nullopt,
+                                     saved->Backend()});
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   while (!game.QuitRequested()) {

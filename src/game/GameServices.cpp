@@ -26,6 +26,10 @@ DialogController* Speech() {
 
 }  // namespace
 
+void PlaceSpeechAtTop(bool top) {
+  if (DialogController* speech = Speech()) speech->PlaceLineAtTop(top);
+}
+
 engine::Object* AskYesNo(std::string_view title, std::string_view body, std::string_view yes, std::string_view no,
                          std::function<void()> onYes, std::function<void()> onNo) {
   engine::Object* made = Game::Current().World().Instantiate(GenericUIModal::kTemplate);

@@ -15,4 +15,7 @@ void InstallGameServices();
 engine::Object* AskYesNo(std::string_view title, std::string_view body, std::string_view yes, std::string_view no,
                          std::function<void()> onYes, std::function<void()> onNo);
 
+// The speech line along the top of the screen (true) or at its foot, where it normally runs.
+void PlaceSpeechAtTop(bool top);
+
 }  // namespace game

@@ -48,6 +48,8 @@ class Base {
   const std::string& id() const;
   void set_id(std::string id) { id_ = std::move(id); }
   Status status() const { return status_; }
+  // The route as the log may show it: the player id written "***".
+  std::string Masked(const std::string& route) const;
 
   std::function<void()> onOpen, onClose;
 
@@ -56,9 +58,6 @@ class Base {
   virtual void UpdateStatus();
   // Drops the pending requests' callbacks; gives how many routes waited.
   std::size_t ClearPending();
-  // The route as the log may show it.
-  std::string Masked(const std::string& route) const;
-
   std::unique_ptr<SocketIOConnection> w;
 
  private:

@@ -61,6 +61,7 @@ void Client::SignHandId(std::function<void()> callback, const std::string& hid) 
     if (values.empty() || !(values[0].is_string() || values[0].is_null())) return;
     handIdWaiting_.reset();
     set_id(values[0].is_string() ? values[0].get<std::string>() : std::string());
+    sign = std::make_unique<Signed>(*this);
     if (callback) callback();
   });
   handIdWaiting_ = hid;
@@ -72,6 +73,7 @@ void Client::Restore() {
 }
 
 void Client::UpdateStatus() {
+  if (sign) sign->UpdateStatus();
   if (status() != Status::close) return;
   Restore();
   if (const std::size_t dropped = ClearPending()) Log::Warning(LogTag::NET, "Invokense<object[]>.Clear()", dropped);

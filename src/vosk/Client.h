@@ -3,11 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "vosk/Base.h"
+#include "vosk/Signed.h"
 
 namespace vosk {
 
@@ -27,10 +29,14 @@ class Client : public Base {
   void Stamp(const std::string& room, std::function<void(const std::string&)> callback);
   void RequestTimeUTC(std::function<void(const std::string& ticks)> callback);
 
-  // Asks for the player id, sending `hid` (empty for a new player); the reply sets the id, then `callback` runs.
+  // Asks for the player id, sending `hid` (empty for a new player); the reply sets the id and makes a new presence
+  // object, then `callback` runs.
   void SignHandId(std::function<void()> callback, const std::string& hid);
   void SignHandId(std::function<void()> callback) { SignHandId(std::move(callback), id()); }
   void Restore();
+
+  // The presence object of the last hand-id reply; none before the first.
+  std::unique_ptr<Signed> sign;
 
  protected:
   void UpdateStatus() override;

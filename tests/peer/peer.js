@@ -9,6 +9,8 @@
 //   {"do":"once", "route":"...", "values":[...]}  answers the route's next request with these values
 //   {"do":"drop", "bye":true|false}        ends every connection, with or without the socket.io goodbye
 //   {"do":"stop"} / {"do":"resume"}        stops and resumes accepting connections
+//   {"do":"deaf"} / {"do":"hear"}          stops and resumes answering the clients' pings (the link stays up)
+//   {"do":"mailed", "address":"..."}       -> {"code": the code of the address's last pending confirmation, or null}
 // Every command answers one line, {"ok":true} unless it says otherwise.
 "use strict";
 const crypto = require("crypto");
@@ -98,6 +100,26 @@ async function main() {
   const sockets = new Set();
   let nextPlayer = 1;
   let nextConnection = 1;
+  let deaf = false;
+
+  // Accounts: (provider, user) to player id, the pairs of each id, the confirmed addresses of each id, and when
+  // each id was last seen coming or going.
+  const accountKey = (provider, user) => provider + "\u0000" + user;
+  const accounts = new Map();
+  const pairsOf = new Map();
+  const confirmed = new Map();
+  const seen = new Map();
+  const pendingFor = async (address) => {
+    const list = (await run("LRANGE", ["UsersEmailPending", "0", "-1"])) || [];
+    let found = null;
+    for (const text of list) {
+      try {
+        const entry = JSON.parse(text);
+        if (entry && entry.email === address) found = entry;
+      } catch (e) {}
+    }
+    return found;
+  };
 
   // With PEER_TLS_CERT and PEER_TLS_KEY (PEM files) the peer speaks https.
   const httpServer = process.env.PEER_TLS_CERT
@@ -126,6 +148,7 @@ async function main() {
     const args = message.slice(1);
     if (route === "sign/handid") {
       socket.playerId = args[0] ? String(args[0]) : "p" + nextPlayer++;
+      seen.set(socket.playerId, ticks());
       return [socket.playerId];
     }
     if (route === "sign/restore") {
@@ -133,6 +156,47 @@ async function main() {
       return null;
     }
     if (route === "sign/alive") return [1];
+    if (route === "sign/confirm") {
+      const entry = await pendingFor(String(args[0]));
+      const match = entry !== null && String(entry.code) === String(args[1]);
+      if (match) {
+        if (!confirmed.has(socket.playerId)) confirmed.set(socket.playerId, new Set());
+        confirmed.get(socket.playerId).add(String(args[0]));
+        await run("ZADD", ["UsersEmailConfirmed", "0", String(entry.id)]);
+      }
+      return [match];
+    }
+    if (route === "sign/auth") {
+      const provider = String(args[0]);
+      const user = String(args[1]);
+      if (provider === "email") {
+        const addresses = confirmed.get(socket.playerId);
+        if (!addresses || !addresses.has(user)) return [false];
+        addresses.delete(user);
+      }
+      let id = accounts.get(accountKey(provider, user));
+      if (!id) {
+        id = socket.playerId;
+        if (!id || (pairsOf.get(id) || []).some((pair) => pair[0] === provider)) id = "p" + nextPlayer++;
+        accounts.set(accountKey(provider, user), id);
+        if (!pairsOf.has(id)) pairsOf.set(id, []);
+        pairsOf.get(id).push([provider, user]);
+      }
+      socket.playerId = id;
+      seen.set(id, ticks());
+      return [id];
+    }
+    if (route.startsWith("sign/hids/")) {
+      const provider = route.slice("sign/hids/".length);
+      return (Array.isArray(args[0]) ? args[0] : []).map((user) => accounts.get(accountKey(provider, String(user))) || null);
+    }
+    if (route.startsWith("sign/provider/")) return (pairsOf.get(String(args[0])) || []).flat();
+    if (route === "sign/status") {
+      const online = (id) => [...sockets].some((s) => s.playerId === id);
+      return (Array.isArray(args[0]) ? args[0] : []).map((id) => [
+        String(id), [[online(String(id)) ? "online" : "offline", seen.get(String(id)) || ticks()]]]);
+    }
+    if (route.startsWith("sign/authbot/")) return ["bot-" + route.slice("sign/authbot/".length)];
     if (route === "core/utc") return [ticks()];
     if (route === "core/ping") return args.slice(0, 1);
     if (route === "core/join") {
@@ -165,6 +229,24 @@ async function main() {
       const results = await keyCommands(numbered ? numbered[1] : rest, args);
       return numbered ? results : null;
     }
+    // The text index of a key is the hash "search:<key>", one field per id holding its text.
+    const search = /^reds\/(index|update|remove|query)\/(.*)$/.exec(route);
+    if (search) {
+      const [, method, rest] = search;
+      if (method === "remove") {
+        await run("HDEL", ["search:" + rest, String(args[0])]);
+        return null;
+      }
+      if (method !== "query") {
+        await run("HSET", ["search:" + rest, String(args[1]), String(args[0])]);
+        return null;
+      }
+      const index = (await run("HGETALL", ["search:" + rest.replace(/\/\d+$/, "")])) || {};
+      const words = String(args[0]).toLowerCase().split(/\s+/).filter((w) => w);
+      return Object.keys(index)
+        .filter((id) => words.every((w) => index[id].toLowerCase().includes(w)))
+        .sort();
+    }
     return null;
   }
 
@@ -172,6 +254,9 @@ async function main() {
     socket.number = nextConnection++;
     socket.rooms_ = new Set();
     sockets.add(socket);
+    // A deaf peer still takes the pings (so it keeps the link) but sends no answer.
+    const sendPacket = socket.conn.sendPacket.bind(socket.conn);
+    socket.conn.sendPacket = (type, ...rest) => (deaf && type === "pong" ? undefined : sendPacket(type, ...rest));
     // One connection's messages are handled strictly in order, each after the last one's redis work.
     let chain = Promise.resolve();
     socket.on("message", (text) => {
@@ -192,6 +277,7 @@ async function main() {
       });
     });
     socket.on("disconnect", () => {
+      if (socket.playerId) seen.set(socket.playerId, ticks());
       socket.rooms_.clear();
       sockets.delete(socket);
     });
@@ -244,6 +330,12 @@ async function main() {
       case "resume":
         accepting = true;
         break;
+      case "deaf":
+      case "hear":
+        deaf = command.do === "deaf";
+        break;
+      case "mailed":
+        return pendingFor(String(command.address)).then((entry) => reply({ code: entry ? String(entry.code) : null }));
       default:
         return reply({ ok: false });
     }

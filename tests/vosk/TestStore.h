@@ -38,7 +38,7 @@ class MemoryPreferences final : public engine::PreferenceStore {
 
 class LogCapture {
  public:
-  LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)) {
+  explicit LogCapture(std::size_t lines = 64) : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(lines)) {
     sink_->set_pattern("%l %v");
     spdlog::default_logger()->sinks().push_back(sink_);
   }

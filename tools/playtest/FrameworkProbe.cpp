@@ -99,6 +99,10 @@ Answer<engine::Object*> FrameworkProbe::ModeSwitch(app::Application&, BriefcaseM
 Answer<std::vector<std::string>> FrameworkProbe::Items(app::Application&) {
   return game::ItemsManager::GetItems();
 }
+bool FrameworkProbe::BriefcaseBusy(app::Application&) {
+  const game::HUD* hud = Overlay();
+  return hud && (hud->processing || hud->movingInventory);
+}
 
 // The nearest open modal's own way out, by the modal's name and the control's.
 Answer<engine::Object*> FrameworkProbe::TopModalClose(app::Application& game) {

@@ -19,6 +19,7 @@ class FrameworkProbe : public GameProbe {
   Answer<BriefcaseMode> Mode(app::Application& game) override;
   Answer<engine::Object*> ModeSwitch(app::Application& game, BriefcaseMode mode) override;
   Answer<std::vector<std::string>> Items(app::Application& game) override;
+  bool BriefcaseBusy(app::Application& game) override;
 
   Answer<engine::Object*> TopModalClose(app::Application& game) override;
   Answer<engine::Object*> Choice(app::Application& game, const std::string& dialogKey) override;

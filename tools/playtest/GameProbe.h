@@ -36,6 +36,8 @@ class GameProbe {
   virtual Answer<BriefcaseMode> Mode(app::Application& game) = 0;
   virtual Answer<engine::Object*> ModeSwitch(app::Application& game, BriefcaseMode mode) = 0;
   virtual Answer<std::vector<std::string>> Items(app::Application& game) = 0;
+  // Whether the briefcase itself is still opening, closing or changing mode: all that a line marked "!" waits for.
+  virtual bool BriefcaseBusy(app::Application& game) = 0;
 
   // Modals, menus and the end of a mission.
   virtual Answer<engine::Object*> TopModalClose(app::Application& game) = 0;

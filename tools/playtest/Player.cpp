@@ -18,6 +18,13 @@ Failure Player::Unavailable(const std::string& what) {
 
 Outcome Player::Settle(const std::string& command) {
   const double until = session_.Time() + kSettleLimit;
+  if (hurried_ && command == "use") {
+    while (session_.Running() && !session_.Quit() && probe_.BriefcaseBusy(Game())) {
+      if (session_.Time() > until) return Failure{"the briefcase to settle", "it still moves after a minute"};
+      session_.Frame();
+    }
+    return std::nullopt;
+  }
   while (session_.Running() && !session_.Quit()) {
     if (session_.Time() > until)
       return Failure{"the game to settle", "it still busy after a minute: " + probe_.Busy(Game())};

@@ -32,8 +32,10 @@ class Player {
   Targeting Target() { return Targeting(session_.Game().World(), session_.View()); }
 
   // Waits out fades and movement and taps away speech and pages; leaves an open option menu by its way out unless
-  // the command works in it.
+  // the command works in it. While hurried, the briefcase's steps wait for its own movement only, so that a line
+  // marked "!" can also use an item while the room still moves.
   Outcome Settle(const std::string& command);
+  void Hurry(bool hurried) { hurried_ = hurried; }
   // Taps what was reached; fails with the reason when it was not.
   Outcome Tap(const Reach& reach, const std::string& expected);
   Outcome TapNamed(const std::string& name);
@@ -54,6 +56,7 @@ class Player {
   GameProbe& probe_;
   std::ostream& out_;
   size_t saidMark_ = 0;
+  bool hurried_ = false;
 };
 
 }  // namespace playtest

@@ -112,6 +112,7 @@ Outcome Runner::Play(const ScriptLine& line, int depth) {
     return Included(line, options_.puzzles / (line.words[0] + ".play"), depth);
   }
   const bool expectation = line.command == "expect";
+  player_.Hurry(!line.settle);
   const auto action = Actions::Table().find(line.command);
   if (!expectation && action == Actions::Table().end())
     return Failure{"a command", fmt::format("\"{}\", which playtest does not know", line.command)};

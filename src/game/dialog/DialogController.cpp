@@ -99,10 +99,15 @@ void DialogController::OnCreate() {
   ShowingDialog = ShowingDialogOnly = ShowingOptions = false;
   frozenDialogs = Tools::GetPrefGlobalBool(PREFS_FROZEN_DIALOGS, false);
   heightPanelDialog = DrawnHeight(panelDialog.Get());
+  if (panelDialog) lineHome = panelDialog->position.y;
   heightPanelOptions = DrawnHeight(panelOptions.Get());
   if (panelEmpty) panelEmpty->SetActive(false);
   if (panelOptions) panelOptions->SetActive(false);
   if (dialogText) dialogText->SetText("");
+}
+
+void DialogController::PlaceLineAtTop(bool top) {
+  if (panelDialog) panelDialog->position.y = lineHome + (top ? kLineRaise : 0);
 }
 
 uint32_t DialogController::PointerKinds() const {

@@ -60,6 +60,11 @@ class DialogController : public engine::Component {
   void Shout(const std::string& key, std::function<void()> pCallback);
 
   bool isOpponentTalking() const { return OpponentTalking && !ShowingOptions; }
+  // The speech line runs along the top of the screen instead of its foot, for a room whose puzzle fills the lower
+  // part; false puts it back.
+  void PlaceLineAtTop(bool top);
+  // Canvas units from the line's place at the foot of the screen to its place just under the top edge.
+  static constexpr float kLineRaise = 890;
   void ClickEmpty();
   void Kill();
 
@@ -95,6 +100,7 @@ class DialogController : public engine::Component {
   int shoutKeyIndex = 0;
   float heightPanelDialog = 0;
   float heightPanelOptions = 0;
+  float lineHome = 0;  // the speech panel's height at the foot of the screen
 
   // The template's parts: the speech label, the two panels, the click area over the room, the choice slots.
   engine::Handle<engine::Label> dialogText;

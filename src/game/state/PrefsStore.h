@@ -21,6 +21,8 @@ class PrefsStore final : public Store {
   void Save() override;
 
   engine::PreferenceStore& File() { return *file_; }
+  // The same entries as the backend client reads them (its player id lives among them).
+  vosk::Prefs& VoskPrefs() { return prefs_; }
 
  private:
   std::unique_ptr<engine::PreferenceStore> file_;

@@ -37,7 +37,7 @@ constexpr int kBlinks = 4;
 }  // namespace
 
 LOOSE_ENDS_HANDLERS(ParkingManager, game::BaseManager, ClickFloor, ClickTrashChute, ClickLaundryChute, ClickFire,
-                    ClickLaundry, ClickElevator, ClickTrashSwitch)
+                    ClickLaundry, ClickElevator, ClickTrashSwitch, Look)
 
 void ParkingManager::OnFirstFrame() {
   if (WaterRuns()) Controller().PlaySound(Sound::loopWashingMachine, true);
@@ -110,24 +110,24 @@ bool ParkingManager::FinishedIfLost() {
   return true;
 }
 
-void ParkingManager::Say(std::string_view line) {
+void ParkingManager::Look(std::string_view line) {
   if (!FinishedIfLost()) Shout(line);
 }
 
 void ParkingManager::ClickFloor() {
-  Say("laundry.hit.floor");
+  Look("laundry.hit.floor");
 }
 void ParkingManager::ClickTrashChute() {
-  Say("laundry.trash.chute");
+  Look("laundry.trash.chute");
 }
 void ParkingManager::ClickLaundryChute() {
-  Say("laundry.chute");
+  Look("laundry.chute");
 }
 void ParkingManager::ClickFire() {
-  Say("laundry.hit.fire");
+  Look("laundry.hit.fire");
 }
 void ParkingManager::ClickLaundry() {
-  Say(WaterRuns() ? "laundry.operating" : "laundry.not.operating");
+  Look(WaterRuns() ? "laundry.operating" : "laundry.not.operating");
 }
 
 void ParkingManager::ClickElevator() {

@@ -26,11 +26,12 @@ class ParkingManager : public game::BaseManager {
   void ClickLaundry();
   void ClickElevator();
   void ClickTrashSwitch();
+  // A look at a garage thing, its line given by the binding; in a lost garage it ends the mission instead.
+  void Look(std::string_view line);
 
  private:
   // A lost garage answers any tap by ending the mission.
   bool FinishedIfLost();
-  void Say(std::string_view line);
   void DoTrashCompactorAnimation(bool withBody);
   engine::Routine DoScaredAnimation();
 

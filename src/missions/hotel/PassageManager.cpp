@@ -27,7 +27,7 @@ constexpr float kBlink = 0.125f;
 }  // namespace
 
 LOOSE_ENDS_HANDLERS(PassageManager, game::BaseManager, ClickTruck, ClickDumpster, ClickStairs, Exit, ThrowBodyStairs,
-                    ThrowBodyDumspter, ThrowBodyTruck)
+                    ThrowBodyDumspter, ThrowBodyTruck, Look)
 
 void PassageManager::RestoreSceneState() {
   if (!Is(PREFS_HOTEL_DEAD_BODY_DUMPSTER)) Hide("DumpsterBody");

@@ -23,11 +23,12 @@ class PassageManager : public game::BaseManager {
   void ThrowBodyStairs();
   void ThrowBodyDumspter();
   void ThrowBodyTruck();
+  // The look of a street thing drawn in the scene, its line given by the binding.
+  void Look(std::string_view line);
 
  private:
   void Throw(std::string_view placeKey, std::string_view sprite, int loss, bool onTheTruck);
   void StartAlarm();
-  void Look(std::string_view line);
   engine::Routine DoThrownAnimation();
 
   std::string returnStage_;

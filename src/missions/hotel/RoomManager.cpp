@@ -94,6 +94,7 @@ void RoomManager::CloseDoor() {
   Play(Sound::doorWoodClose);
   FadeIn(Items::SIGNS, game::ITEMS);
   SpotOn(Items::SIGNS);
+  Shout("room.door.shut");
 }
 
 void RoomManager::ClickCloset() {

@@ -78,13 +78,14 @@ void TerraceManager::ClickTankCap() {
   if (!Ladder()) return Shout("terrace.no.ladder");
   if (tankFading_) return;
   tankFading_ = true;
-  Play(Sound::doorCabinetClose);
+  Play(Sound::metalSlide1);
   FadeOut(kTankCap, Then(this, &TerraceManager::EndFade));
   FadeIn(kFloorCap);
   Set(PREFS_HOTEL_TANK_CAP_IN_FLOOR);
   Tools::RemoveReturnProgressPref(PREFS_HOTEL_TANK_CAP_IN_FLOOR);
   SpotOff(kTankCap);
   SpotOn(kFloorCap);
+  Shout("terrace.cap.off");
 }
 
 void TerraceManager::ClickFloorCap() {
@@ -97,6 +98,7 @@ void TerraceManager::ClickFloorCap() {
   Tools::AddReturnProgressPref(PREFS_HOTEL_TANK_CAP_IN_FLOOR);
   SpotOff(kFloorCap);
   SpotOn(kTankCap);
+  Shout("terrace.cap.on");
 }
 
 // After the job, the handle comes back off the valve for its tap.

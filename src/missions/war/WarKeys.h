@@ -53,9 +53,11 @@ inline constexpr std::string_view PREFS_WAR_JEEP_FIXED = "warJeepFixed";
 inline constexpr std::string_view PREFS_WAR_JEEP_ON = "warJeepOn";
 inline constexpr std::string_view PREFS_WAR_JEEP_HOOD_OPEN = "warJeepHoodOpen";
 inline constexpr std::string_view PREFS_WAR_HOSE_IN_JEEP = "warHoseInJeep";
+// Once-key of the warning the station gives on the first visit, before anyone walks at the wire.
+inline constexpr std::string_view PREFS_WAR_STATION_ARRIVAL_SHOUT = "warStationArrivalShout";
 
 // Every key above, in this order.
-inline constexpr std::array<std::string_view, 46> STATE_KEYS = {
+inline constexpr std::array<std::string_view, 47> STATE_KEYS = {
     PREFS_WAR_HELICOPTER_EXPLODED,
     PREFS_WAR_HOSE_USED,
     PREFS_WAR_MINES_NODE,
@@ -102,6 +104,7 @@ inline constexpr std::array<std::string_view, 46> STATE_KEYS = {
     PREFS_WAR_JEEP_ON,
     PREFS_WAR_JEEP_HOOD_OPEN,
     PREFS_WAR_HOSE_IN_JEEP,
+    PREFS_WAR_STATION_ARRIVAL_SHOUT,
 };
 
 }  // namespace missions::war

@@ -3,6 +3,7 @@
 #include "engine/Label.h"
 #include "engine/World.h"
 #include "game/Constants.h"
+#include "game/GameServices.h"
 #include "game/controller/GameController.h"
 #include "game/cues/OnceOnlyCues.h"
 #include "game/inventory/ItemPicture.h"
@@ -39,6 +40,8 @@ void WarPuzzleManager::OnCreate() {
 }
 
 void WarPuzzleManager::RestoreSceneState() {
+  // The board reaches down to the foot of the screen: the tip and every later line run along the top, clear of it.
+  game::PlaceSpeechAtTop(true);
   Tools::ShoutOnlyOnce(PREFS_WAR_PUZZLE_SHOUT, "puzzle.tip");
   Set(PREFS_WAR_PUZZLE_SOLVED, false);
   movements_ = Tools::GetPrefInt(PREFS_WAR_MOVEMENTS, INIT_MOVEMENTS);
@@ -51,6 +54,10 @@ void WarPuzzleManager::RestoreSceneState() {
 }
 
 // Tiles at their saved cells; a saved board that is not fifteen different cells is forgotten.
+void WarPuzzleManager::OnEnd() {
+  game::PlaceSpeechAtTop(false);
+}
+
 void WarPuzzleManager::Build() {
   std::array<std::optional<std::string>, PipeBoard::TILES> saved;
   for (size_t n = 0; n < saved.size(); ++n) {

@@ -22,6 +22,7 @@ class WarPuzzleManager : public WarRoom {
 
   void OnCreate() override;
   void RestoreSceneState() override;
+  void OnEnd() override;
   const engine::HandlerTable* Handlers() const override;
 
   // A tap on the tile with that id.

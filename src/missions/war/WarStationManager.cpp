@@ -49,6 +49,8 @@ void WarStationManager::RestoreSceneState() {
   if (!Is(PREFS_WAR_BIKE_FUEL_CAP_OPENED)) Tools::InitSpriteFadedOut("CapOpen");
   if (Is(PREFS_WAR_LOST_MINE_HELP) && !Holds(Items::METAL_DETECTOR))
     Tools::ShoutOnlyOnce(PREFS_WAR_LOST_MINE_HELP_SHOUT, "metal.detector.help");
+  // The wire is one click from the start; the first look round names it before anybody clicks it.
+  if (!Is(PREFS_WAR_LOST)) Tools::ShoutOnlyOnce(PREFS_WAR_STATION_ARRIVAL_SHOUT, "station.arrival");
   CheckLost();
 }
 
@@ -99,6 +101,7 @@ void WarStationManager::ClickFuelCap() {
     PlaySound(Sound::metalShelf1);
     Tools::FadeInSprite("CapOpen", Items::FUEL_CAP_BIKE, 0.5f, endFade);
     Set(PREFS_WAR_BIKE_FUEL_CAP_OPENED, true);
+    Shout("station.bike.tank.dry");
   }
 }
 
@@ -165,6 +168,9 @@ void WarStationManager::DoCombination(const game::GridItem& item, const game::In
     if (pair.Is(Items::SPEAKER, wall)) return ReturnSpeaker();
   if (pair.Is(Items::MINE_FIELD, Items::METAL_DETECTOR)) return ToMineField();
   if (pair.Is(Items::MINE_FIELD, Items::COIL)) return Shout("use.coil.on.mine.field");
+  // The bike is dry: the fuel lies in the jeep's tank, and these say so.
+  if (onBike(Items::JAR)) return Shout("use.jar.on.bike");
+  if (onBike(Items::HOSE)) return Shout("use.hose.on.bike");
   Shout("does.not.work");
 }
 

@@ -270,9 +270,12 @@ void WarTankManager::DoCombination(const game::GridItem& item, const game::Inter
     PickUp(Items::JAR_FUEL);
     return;
   }
-  if (pair.Is(Items::HOOD, Items::SPARK_PLUG)) return Shout("hood.use.spark.plug");
+  if (pair.Is(Items::HOOD, Items::SPARK_PLUG) || pair.Is(Items::JEEP, Items::SPARK_PLUG) ||
+      pair.Is(Items::FUEL_CAP_JEEP, Items::SPARK_PLUG))
+    return Shout("hood.use.spark.plug");
   if (pair.Is(Items::ROPE, Items::FUEL_CAP_JEEP)) return Shout("use.rope.on.fuel.cap");
-  if (pair.Is(Items::HOOD, Items::CLEAN_SPARK_PLUG) || pair.Is(Items::FUEL_CAP_JEEP, Items::CLEAN_SPARK_PLUG)) {
+  if (pair.Is(Items::HOOD, Items::CLEAN_SPARK_PLUG) || pair.Is(Items::FUEL_CAP_JEEP, Items::CLEAN_SPARK_PLUG) ||
+      pair.Is(Items::JEEP, Items::CLEAN_SPARK_PLUG)) {
     if (movingJeep) return;
     if (!Is(PREFS_WAR_JEEP_HOOD_OPEN)) return Shout("hood.closed");
     Take(Items::CLEAN_SPARK_PLUG);

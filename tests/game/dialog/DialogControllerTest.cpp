@@ -118,6 +118,17 @@ TEST(DialogReadingTime, WordsForcedTimesAndControlLines) {
   for (const Case& c : cases) EXPECT_FLOAT_EQ(DialogController::GetTextTime(c.line), c.seconds);
 }
 
+// A room may move the line to the top of the screen; asking twice moves it once, and it comes back home.
+TEST_F(DialogControllerTest, LineMovesToTheTopAndBack) {
+  const engine::Object& panel = *presenter->panelDialog;
+  const float home = panel.position.y;
+  presenter->PlaceLineAtTop(true);
+  presenter->PlaceLineAtTop(true);
+  EXPECT_FLOAT_EQ(panel.position.y, home + DialogController::kLineRaise);
+  presenter->PlaceLineAtTop(false);
+  EXPECT_FLOAT_EQ(panel.position.y, home);
+}
+
 TEST_F(DialogControllerTest, LinesStayForTheirReadingTimeAndAClickSkipsTheRest) {
   presenter->ShowDialog("dialog.three");
   EXPECT_TRUE(presenter->ShowingDialogOnly);
