@@ -2,6 +2,7 @@
 
 #include "app/MissionList.h"
 #include "app/Registry.h"
+#include "app/VoskAccountBackend.h"
 #include "frontend/FrontendServices.h"
 #include "game/GameServices.h"
 #include "game/dialog/SpeechHooks.h"
@@ -26,6 +27,7 @@ Application::Application(Options options) {
     if (saved && !options.backend->prefs) options.backend->prefs = &saved->VoskPrefs();
     vosk::VoskInit::Configure(*world_, std::move(*options.backend));
     vosk::VoskInit::Instance();
+    frontend::AccountBackend::Install(std::make_shared<VoskAccountBackend>());
   }
   world_->LoadScene(options.firstScene.empty() ? FirstScene() : options.firstScene);
 }
@@ -34,6 +36,7 @@ Application::Application(Options options) {
 Application::~Application() {
   world_.reset();
   game_.reset();
+  frontend::AccountBackend::Install(nullptr);
   vosk::VoskInit::Unconfigure();
 }
 
