@@ -8,6 +8,7 @@
 #include "engine/PointerRouter.h"
 #include "engine/SceneWalk.h"
 #include "engine/Skeleton.h"
+#include "engine/TypedText.h"
 
 namespace engine {
 
@@ -281,11 +282,14 @@ std::vector<Handle<Component>> World::ActiveComponents() const {
 
 void World::ReadInput(std::span<const InputEvent> input) {
   input_.BeginFrame();
+  TypedText::thisFrame.clear();
   for (const InputEvent& event : input) {
     if (const auto* press = std::get_if<KeyPress>(&event)) {
       input_.Press(press->key);
     } else if (const auto* release = std::get_if<KeyRelease>(&event)) {
       input_.Release(release->key);
+    } else if (const auto* typed = std::get_if<TextTyped>(&event)) {
+      TypedText::thisFrame += typed->text;
     } else if (const auto* notice = std::get_if<SystemNotice>(&event)) {
       if (notice->notice == Notice::Quit) quit_ = true;
       for (const auto& listener : noticeListeners_) listener(notice->notice);

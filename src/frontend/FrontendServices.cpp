@@ -1,5 +1,7 @@
 #include "frontend/FrontendServices.h"
 
+#include "engine/Label.h"
+#include "engine/Object.h"
 #include "frontend/MenuHooks.h"
 #include "frontend/films/FilmHooks.h"
 #include "game/Constants.h"
@@ -44,10 +46,19 @@ void InstallFrontendServices() {
   };
   menu.LoadAsyncScene = [](const std::string& scene) { Menu().LoadAsyncScene(scene); };
   menu.HideLoadingPanel = [] { Menu().HideLoading(); };
+  menu.ShowLoadingPanel = [] {
+    // The panel as a scene load shows it, without the load: the screen waits for an answer.
+    if (engine::Label* text = Menu().loaderText()) text->SetKey("Loading");
+    if (engine::Object* container = Menu().loadingContainer()) {
+      if (engine::Object* panel = container->Find("Panel")) panel->alpha = 0.65f;
+      container->SetActive(true);
+    }
+  };
+  menu.ShowNotibar = [](const std::string& text, float seconds) { Menu().ShowNotibar(text, seconds); };
   menu.ShowYesNo = [](const YesNoQuestion& q, bool forExit) {
-    engine::Object* made = game::AskYesNo(game::Tools::GetString(q.title), game::Tools::GetString(q.body),
-                                          game::Tools::GetString(q.positive), game::Tools::GetString(q.negative),
-                                          q.onPositive, q.onNegative);
+    engine::Object* made = game::AskYesNo(
+        game::Tools::GetString(q.title), game::Tools::GetString(q.body, q.bodyParameters),
+        game::Tools::GetString(q.positive), game::Tools::GetString(q.negative), q.onPositive, q.onNegative);
     if (forExit && made)
       if (game::GenericUIModal* modal = made->Get<game::GenericUIModal>()) modal->ConfigureForExit();
     return made;

@@ -23,6 +23,8 @@ void FillDefaults(MenuHooks& h) {
     if (game::Game::Exists()) game::Game::Current().World().LoadScene(scene);
   });
   fill(h.HideLoadingPanel, [] {});
+  fill(h.ShowLoadingPanel, [] {});
+  fill(h.ShowNotibar, [](const std::string&, float) {});
   fill(h.ShowYesNo, [](const YesNoQuestion& q, bool) -> engine::Object* {
     spdlog::warn("no yes/no modal to ask \"{}\"", q.title);
     return nullptr;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Object.h"
@@ -17,6 +18,7 @@ namespace frontend {
 struct YesNoQuestion {
   std::string title;  // text keys
   std::string body;
+  std::vector<std::string> bodyParameters;  // fill the body's {0}, {1}, ...
   std::string positive = "Yes";
   std::string negative = "No";
   std::function<void()> onPositive;
@@ -35,6 +37,10 @@ struct MenuHooks {
   std::function<float(game::Clip)> ClipLength;  // seconds, also without a sound device
   std::function<void(const std::string& scene)> LoadAsyncScene;
   std::function<void()> HideLoadingPanel;
+  // The loading panel without a load: the screen waits for something.
+  std::function<void()> ShowLoadingPanel;
+  // The notification bar slides down with the text for so many seconds.
+  std::function<void(const std::string& text, float seconds)> ShowNotibar;
 
   // GenericUIModal: the question's object, whether one shows, and its close.
   std::function<engine::Object*(const YesNoQuestion&, bool forExit)> ShowYesNo;

@@ -13,6 +13,7 @@
 #include "frontend/MenuHooks.h"
 #include "frontend/Parameters.h"
 #include "game/Constants.h"
+#include "game/config/Parameters.h"
 #include "game/state/Tools.h"
 
 namespace frontend {
@@ -37,10 +38,10 @@ void Unlock(std::string_view mission) {
 
 }  // namespace
 
-LOOSE_ENDS_HANDLERS(MenuScene, MenuScreen, OnClickOptions, OnClickAchievements, OnClickExit, OnClickDiscord,
-                    ClickWindow, GameLogin, GooglePlaySign, GooglePlaySignIn, GooglePlaySignOut, GameCenterSign,
-                    TurnOnButtons, StopMusic, OnClickContinue, OnClickNewGame, OnClickMissions, OnClickIntro,
-                    OnClickEnding)
+LOOSE_ENDS_HANDLERS(MenuScene, MenuScreen, OnClickOptions, OnClickAchievements, OnClickCollection, OnClickExit,
+                    OnClickDiscord, ClickWindow, GameLogin, GooglePlaySign, GooglePlaySignIn, GooglePlaySignOut,
+                    GameCenterSign, TurnOnButtons, StopMusic, OnClickContinue, OnClickNewGame, OnClickMissions,
+                    OnClickIntro, OnClickEnding)
 
 float MenuScene::ButtonWidth(std::string language) {
   std::transform(language.begin(), language.end(), language.begin(),
@@ -214,6 +215,13 @@ void MenuScene::GameCenterSign() {
 void MenuScene::OnClickAchievements() {
   PlayMenuSound(buttonClick);
   GetWorld().LoadScene(std::string(game::SCENE_ACHIEVEMENTS));
+}
+
+void MenuScene::OnClickCollection() {
+  PlayMenuSound(buttonClick);
+  // From the menu the collectibles screen's back button leads back here.
+  game::Parameters::BackToGame = false;
+  GetWorld().LoadScene(std::string(game::SCENE_DUMMY));
 }
 
 void MenuScene::OnClickOptions() {

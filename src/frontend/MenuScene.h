@@ -26,6 +26,8 @@ class MenuScene : public MenuScreen {
   // Around the screen.
   void OnClickOptions();
   void OnClickAchievements();
+  // The collectibles and account screen.
+  void OnClickCollection();
   void OnClickExit();
   void OnClickDiscord();
   void ClickWindow();

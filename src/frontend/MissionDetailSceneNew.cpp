@@ -14,6 +14,7 @@
 #include "frontend/ReportUtils.h"
 #include "game/Constants.h"
 #include "game/achievements/Achievements.h"
+#include "game/modal/RateModal.h"
 #include "game/state/Tools.h"
 
 namespace frontend {
@@ -253,6 +254,8 @@ void MissionDetailSceneNew::ClickBack() {
     exitModal_ = nullptr;
     return;
   }
+  if (engine::Object* rate = GetWorld().Find("RateModal"))
+    if (auto* modal = rate->Get<game::RateModal>()) modal->Close();
   if (volumeChanged_) RestoreVolume();
   PlayMenuSound(tapeClick1);
   Parameters::SELECTED_MISSION.clear();

@@ -9,6 +9,9 @@
 #include "frontend/ModalFax.h"
 #include "frontend/OptionsScene.h"
 #include "frontend/SplashScene.h"
+#include "frontend/account/DummyManager.h"
+#include "frontend/account/EmailConfirmationModal.h"
+#include "frontend/account/EmailModal.h"
 #include "game/Constants.h"
 
 namespace frontend {
@@ -26,6 +29,10 @@ void Screen(engine::World& world, std::string_view scene, const char* component)
 void RegisterScreens(engine::World& world) {
   world.RegisterComponent("ModalFax", [] { return std::make_unique<ModalFax>(); });
   world.RegisterComponent("BackButton", [] { return std::make_unique<BackButton>(); });
+  // The collectibles screen names its manager itself, on the group that holds the whole screen.
+  world.RegisterComponent("DummyManager", [] { return std::make_unique<DummyManager>(); });
+  world.RegisterComponent("EmailModal", [] { return std::make_unique<EmailModal>(); });
+  world.RegisterComponent("EmailConfirmationModal", [] { return std::make_unique<EmailConfirmationModal>(); });
   Screen<SplashScene>(world, "Splash", "SplashScene");
   Screen<MenuScene>(world, game::SCENE_MENU, "MenuScene");
   Screen<MapScene>(world, game::SCENE_MAP, "MapScene");

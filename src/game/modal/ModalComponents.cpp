@@ -4,15 +4,20 @@
 #include "game/config/RemoteConfigManager.h"
 #include "game/menu/MenuController.h"
 #include "game/modal/CanvasGroupFader.h"
+#include "game/modal/CoinsModal.h"
+#include "game/modal/CollectableModal.h"
 #include "game/modal/ConfigurationModal.h"
 #include "game/modal/ControlsUIModal.h"
 #include "game/modal/GenericModal.h"
 #include "game/modal/GenericUIModal.h"
+#include "game/modal/InterRewardedModal.h"
 #include "game/modal/PauseModal.h"
+#include "game/modal/RateModal.h"
 #include "game/scene/AutoFade.h"
 #include "game/ui/AnimatedText.h"
 #include "game/ui/AspectFilter.h"
 #include "game/ui/GridLayout.h"
+#include "game/ui/InputField.h"
 #include "game/ui/MouseEvents.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UICursor.h"
@@ -38,10 +43,15 @@ void RegisterModalComponents(engine::World& world) {
   Add<AnimatedText>(world, "AnimatedText");
   Add<UICursor>(world, "UICursor");
   Add<MouseEvents>(world, "MouseEvents");
+  Add<InputField>(world, "InputField");
   Add<CanvasGroupFader>(world, "CanvasGroupFader");
   Add<GenericModal>(world, "GenericModal");
   Add<GenericUIModal>(world, "GenericUIModal");
   Add<PauseModal>(world, "PauseModal");
+  Add<RateModal>(world, "RateModal");
+  Add<CoinsModal>(world, "CoinsModal");
+  Add<CollectableModal>(world, "CollectableModal");
+  Add<InterRewardedModal>(world, "InterRewardedModal");
   Add<ConfigurationModal>(world, "ConfigurationModal");
   Add<ControlsUIModal>(world, "ControlsUIModal");
   Add<MenuController>(world, "MenuController");
