@@ -21,7 +21,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$work/$target/found" "$work/$target/merged"
   cp "$corpus"/* "$work/$target/found/" 2>/dev/null || true
   (cd "$work/$target" &&
-    "$here/build-fuzz/tests/fuzz/fuzz-$target" -max_total_time="$seconds" -fork=1 -ignore_crashes=1 -max_len=4096 -timeout=10 \
+    "$here/build-fuzz/tests/fuzz/fuzz-$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$corpus/crash-" found >"$here/build-fuzz/fuzz-$target.log" 2>&1 || true) &
 done
 wait
@@ -29,7 +29,7 @@ for target in "${targets[@]}"; do
   corpus=$here/tests/fuzz/corpus/$target
   "$here/build-fuzz/tests/fuzz/fuzz-$target" -merge=1 "$work/$target/merged" "$work/$target/found" >/dev/null 2>&1 || true
   ls -S "$work/$target/merged" | tail -n "$keep" | while read -r f; do cp "$work/$target/merged/$f" "$corpus/found-$f"; done
-  runs=$(grep -oE '^#[0-9]+' "$here/build-fuzz/fuzz-$target.log" | tail -1 | tr -d '#')
+  runs=$(grep -m1 'stat::number_of_executed_units' "$here/build-fuzz/fuzz-$target.log" | awk '{print $2}')
   cov=$(grep -o 'cov: [0-9]*' "$here/build-fuzz/fuzz-$target.log" | tail -1)
   crashes=$(ls "$corpus" | grep -c '^crash-' || true)
   echo "$target: ${runs:-?} runs in ${seconds}s, ${cov:-cov: ?}, $crashes crash inputs kept"

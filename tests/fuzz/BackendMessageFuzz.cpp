@@ -1,11 +1,15 @@
 // Incoming backend messages: any text from the socket is decoded, and its route read and matched, without a crash.
 #include <string_view>
 
+#include <spdlog/spdlog.h>
+
 #include "FuzzTarget.h"
 #include "vosk/AES.h"
 #include "vosk/RouteMessage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool quiet = (spdlog::set_level(spdlog::level::off), true);  // a log line an input is slow
+  (void)quiet;
   static constexpr std::string_view kKey = "0123456789abcdef";
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const vosk::RouteMessage::Decoded decoded = vosk::RouteMessage::Decode(text, kKey);

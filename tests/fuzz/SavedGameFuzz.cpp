@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include <spdlog/spdlog.h>
 #include "../vosk/TestStore.h"
+
 #include "FuzzTarget.h"
 #include "app/MissionList.h"
 #include "engine/World.h"
@@ -76,6 +78,8 @@ void ReadEverything(const std::vector<std::string>& keys) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool quiet = (spdlog::set_level(spdlog::level::off), true);  // a log line an input is slow
+  (void)quiet;
   static const std::vector<std::string> keys = Keys();
   static engine::World world(engine::WorldSetup{});
   auto preferences = std::make_unique<vosk::test::MemoryPreferences>();

@@ -8,12 +8,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <spdlog/spdlog.h>
+
 #include "FuzzTarget.h"
 #include "game/text/LocalizationManager.h"
 #include "game/text/TextFile.h"
 #include "game/text/TextFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool quiet = (spdlog::set_level(spdlog::level::off), true);  // a log line an input is slow
+  (void)quiet;
   static const std::filesystem::path content =
       std::filesystem::temp_directory_path() / ("loose-ends-fuzz-texts-" + std::to_string(::getpid()));
   static const std::filesystem::path file = content / "texts" / "en" / "localizedText_en.json";
