@@ -22,7 +22,7 @@ for target in "${targets[@]}"; do
   cp "$corpus"/* "$work/$target/found/" 2>/dev/null || true
   (cd "$work/$target" &&
     "$here/build-fuzz/tests/fuzz/fuzz-$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$corpus/crash-" found >"$here/build-fuzz/fuzz-$target.log" 2>&1 || true) &
+      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$corpus/" found >"$here/build-fuzz/fuzz-$target.log" 2>&1 || true) &
 done
 wait
 for target in "${targets[@]}"; do
