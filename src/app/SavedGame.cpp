@@ -1,5 +1,6 @@
 #include "app/SavedGame.h"
 
+#include <csignal>
 #include <cstdio>
 
 #include "platform/PreferenceFile.h"
@@ -8,6 +9,9 @@
 namespace app {
 
 std::optional<SavedGame> SavedGame::Open(const std::filesystem::path& folder) {
+  // A save that reaches the file size limit (ulimit -f) then fails as on a full disk, logged and tried again, instead
+  // of the signal ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     const vosk::Settings settings = vosk::Settings::Load(vosk::Settings::ProcessEnvironment());
     auto file = std::make_unique<platform::PreferenceFile>(folder);

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
@@ -46,16 +48,30 @@ class SystemFileSteps final : public PreferenceFile::FileSteps {
   }
 };
 
+// The last member of the file: a sum over every entry, so that a flipped byte in a name or a value, which would
+// still read as JSON, marks the file as damaged instead of changing what is played. A file without it (written
+// before the sum was kept) is read as it stands.
+constexpr std::string_view kCheckName = "~check";
+
+std::string CheckSum(const std::map<std::string, std::string, std::less<>>& entries) {
+  std::uint64_t sum = 14695981039346656037ull;  // 64-bit FNV-1a over name, NUL, value, NUL of each entry
+  const auto add = [&](std::string_view text) {
+    for (const char c : text) sum = (sum ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    sum *= 1099511628211ull;  // the NUL that ends it
+  };
+  for (const auto& [name, value] : entries) {
+    add(name);
+    add(value);
+  }
+  return fmt::format("{:016x}", sum);
+}
+
 // One entry a line, so that the file reads well in a diff.
 std::string Serialise(const std::map<std::string, std::string, std::less<>>& entries) {
   std::string text = "{";
-  const char* separator = "\n";
-  for (const auto& [name, value] : entries) {
-    text += separator;
-    text += nlohmann::json(name).dump() + ": " + nlohmann::json(value).dump();
-    separator = ",\n";
-  }
-  return text + "\n}\n";
+  for (const auto& [name, value] : entries)
+    text += "\n" + nlohmann::json(name).dump() + ": " + nlohmann::json(value).dump() + ",";
+  return text + "\n" + nlohmann::json(kCheckName).dump() + ": " + nlohmann::json(CheckSum(entries)).dump() + "\n}\n";
 }
 
 std::string Reason() {
@@ -200,7 +216,14 @@ std::optional<PreferenceFile::Entries> PreferenceFile::ReadGood(const fs::path& 
     const nlohmann::json file = nlohmann::json::parse(text.str());
     if (!file.is_object()) throw std::invalid_argument("no object");
     Entries entries;
-    for (const auto& [name, value] : file.items()) entries.emplace(name, value.get<std::string>());
+    std::optional<std::string> check;
+    for (const auto& [name, value] : file.items()) {
+      if (name == kCheckName)
+        check = value.get<std::string>();
+      else
+        entries.emplace(name, value.get<std::string>());
+    }
+    if (check && *check != CheckSum(entries)) throw std::invalid_argument("the sum does not match");
     return entries;
   } catch (const std::exception&) {
     SetAside(path);

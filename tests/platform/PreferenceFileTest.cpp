@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -208,6 +210,100 @@ TEST_F(PreferenceFileTest, ASecondCopyOfTheGameIsRefused) {
   } catch (const PreferenceFileError& e) {
     EXPECT_NE(std::string(e.what()).find("Another copy of Loose Ends"), std::string::npos) << e.what();
   }
+}
+
+TEST_F(PreferenceFileTest, ASaveCutAtAnyLengthOrWithAFlippedBitPlaysTheNewOrThePreviousState) {
+  SaveState(kOld);
+  SaveState(kNew);
+  const std::string good = Read(folder / PreferenceFile::kFileName);
+  std::vector<std::string> damages;
+  for (std::size_t length = 0; length < good.size(); ++length) damages.push_back(good.substr(0, length));
+  for (std::size_t at = 0; at < good.size(); ++at)
+    for (const char bit : {'\x01', '\x20'}) {
+      damages.push_back(good);
+      damages.back()[at] ^= bit;
+    }
+  for (const std::string& damage : damages) {
+    std::ofstream(folder / PreferenceFile::kFileName, std::ios::binary | std::ios::trunc) << damage;
+    const Entries played = Reopened(kAll);
+    EXPECT_TRUE(played == kNew || played == kOld) << "played a changed state from:\n" << damage;
+  }
+}
+
+TEST_F(PreferenceFileTest, AFullDiskKeepsTheSavedStateAndTheNextSaveWritesItAll) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  SaveState(kOld);
+  {
+    PreferenceFile file(folder);
+    // The fresh copy lands on a device that is always full: every write of it fails with ENOSPC.
+    fs::create_symlink("/dev/full", folder / (std::string(PreferenceFile::kFileName) + ".new"));
+    PlayFrame(file);
+    EXPECT_TRUE(file.SaveFailed());
+    EXPECT_EQ(ErrorLines(), 1);
+    EXPECT_EQ(Contents(file, kAll), kNew) << "play goes on with the new state";
+    EXPECT_NE(Read(folder / PreferenceFile::kFileName).find("\"old\""), std::string::npos)
+        << "the disk keeps the last whole save";
+    fs::remove(folder / (std::string(PreferenceFile::kFileName) + ".new"));
+    file.Save();
+    EXPECT_FALSE(file.SaveFailed());
+  }
+  EXPECT_EQ(Reopened(kAll), kNew);
+}
+
+// The checks of a read-only folder, run in a child that is not root when the tests are (root may write anywhere).
+// It answers 0, or the number of the first check that failed.
+int InAReadOnlyFolder(const fs::path& place) {
+  const auto contents = [](const PreferenceFile& file) {
+    Entries out;
+    for (const auto& [name, value] : kAll)
+      if (auto stored = file.Get(name)) out[name] = *stored;
+    return out;
+  };
+  if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
+  const fs::path folder = place / "player";
+  std::error_code made;
+  if (!fs::create_directories(folder, made)) return 15;
+  {
+    if (::chmod(folder.c_str(), 0555) != 0) return 11;
+    try {
+      const PreferenceFile refused(folder / "fresh");
+      return 1;  // a folder that cannot be made is refused, with the reason
+    } catch (const PreferenceFileError& e) {
+      if (std::string(e.what()).find((folder / "fresh").string()) == std::string::npos) return 2;
+    }
+    if (::chmod(folder.c_str(), 0755) != 0) return 12;
+  }
+  const fs::path played = folder / "played";
+  {
+    PreferenceFile file(played);
+    for (const auto& [name, value] : kOld) file.Set(name, value);
+    file.Save();
+  }
+  if (::chmod(played.c_str(), 0555) != 0) return 13;
+  {
+    PreferenceFile file(played);
+    PlayFrame(file);
+    if (!file.SaveFailed()) return 3;
+    if (contents(file) != kNew) return 4;  // play goes on
+  }
+  if (::chmod(played.c_str(), 0755) != 0) return 14;
+  const PreferenceFile reopened(played);
+  return contents(reopened) == kOld ? 0 : 5;  // nothing half written
+}
+
+TEST_F(PreferenceFileTest, AReadOnlyFolderIsRefusedWithItsNameOrPlaysOnWithTheLastSave) {
+  const fs::path place = fs::temp_directory_path() / ("read-only-" + std::to_string(::getpid()));
+  fs::remove_all(place);
+  fs::create_directories(place);
+  ::chmod(place.c_str(), 0777);
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(InAReadOnlyFolder(place));
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::chmod(place.c_str(), 0755);
+  fs::remove_all(place);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the number of the check that failed";
 }
 
 }  // namespace

@@ -15,8 +15,12 @@ constexpr auto kKeys = std::to_array<engine::Key>({engine::Key::Escape, engine::
 
 Monkey::Monkey(Player& player, uint64_t salt) : player_(player), random_(player.GetSession().Seed() * 7919 + salt) {}
 
+// A quit is one more careless act: the game is started again on its save and the mess goes on, so that every run
+// makes all of its actions.
 Outcome Monkey::Run(int count) {
-  for (int i = 0; i < count && player_.GetSession().Running() && !player_.GetSession().Quit(); ++i) {
+  Session& session = player_.GetSession();
+  for (int i = 0; i < count && session.Running(); ++i) {
+    if (session.Quit()) session.Relaunch();
     // Settling can fail only on its time limit, which a monkey's mess may well reach; that is no fault of the game.
     if (std::uniform_int_distribution(0, 1)(random_) == 0) (void)player_.Settle("monkey");
     Act();

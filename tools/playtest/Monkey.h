@@ -1,6 +1,6 @@
 // A careless player for `monkey COUNT`: taps on hotspots and anywhere, item uses, drags, keys and short waits, with
 // and without settling, drawn from the run's seed so that the same seed makes the same mess. Only the faults that
-// fail every run can fail it.
+// fail every run can fail it. A quit starts the game again on its save, so that a run makes all of its actions.
 #pragma once
 
 #include <cstdint>

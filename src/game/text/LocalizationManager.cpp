@@ -75,7 +75,7 @@ void LocalizationManager::ReadTable(std::string_view code, Table& table) {
   Json root;
   try {
     root = Json::parse(*text);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {  // a number too large for a double, too, is no JSON here
     throw TextFileError(name + ": not JSON: " + error.what());
   }
   const auto items = root.is_object() ? root.find("items") : root.end();

@@ -112,7 +112,7 @@ class Parser {
     Json root;
     try {
       root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {  // a number too large for a double, too
       Fail("", std::string("not JSON: ") + error.what());
     }
     if (!root.is_object()) Fail("", "the text is not a JSON object");

@@ -1,0 +1,109 @@
+#!/bin/bash
+# The real game, killed without warning at random moments of play: on its splash, its menu, the way into the
+# building site, in the room while the player clicks, drags and presses keys about. All rounds play on one save
+# folder. After each kill the folder must hold a whole save (nothing set aside as damaged) and playtest, started on
+# a copy of it, must get through Continue; the next round then starts the game on it again.
+# Usage: kill_during_play_test.sh GAME PLAYTEST OUTPUT_DIR ROUNDS [PACE [SEED]]. PACE stretches every wait.
+# Exits 77 (skipped) when the X tools are not installed.
+set -u
+game=$1
+playtest=$2
+out=$3
+rounds=$4
+pace=${5:-1}
+RANDOM=${6:-$$}
+for tool in Xvfb xdotool python3; do
+  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+done
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+mkdir -p "$out"
+rm -rf "$out/data" "$out/check"
+data=$out/data
+
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display 301 370 1280x720x24 || exit 1
+game_pid=""
+trap 'kill $XVFB_PID 2>/dev/null; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null' EXIT
+
+seconds() { awk -v s="$1" -v p="$pace" 'BEGIN { print s * p }'; }
+alive() { kill -0 "$game_pid" 2>/dev/null; }
+# Sleeps, but wakes early when the game has died.
+pause() {
+  local until
+  until=$(awk -v s="$(seconds "$1")" -v now="$(date +%s.%N)" 'BEGIN { printf "%.3f", now + s }')
+  while alive && awk -v u="$until" -v now="$(date +%s.%N)" 'BEGIN { exit !(now < u) }'; do sleep 0.05; done
+}
+# A careless player: taps, drags and keys anywhere until the game is gone.
+mess_about() {
+  while alive; do
+    local x=$((RANDOM % 1280)) y=$((RANDOM % 720))
+    case $((RANDOM % 6)) in
+      0 | 1 | 2) xdotool mousemove --window "$window" "$x" "$y" click 1 2>/dev/null ;;
+      3) xdotool mousemove --window "$window" "$x" "$y" mousedown 1 mousemove --window "$window" \
+           $((RANDOM % 1280)) $((RANDOM % 720)) mouseup 1 2>/dev/null ;;
+      4) xdotool key --window "$window" Escape 2>/dev/null ;;
+      5) pause 0.3 ;;
+    esac
+    pause 0.1
+  done
+}
+fail() {
+  echo "FAILED in round $round: $*"
+  tail -n 20 "$out/round.log"
+  exit 1
+}
+
+kills_in_play=0
+under_way=0
+for round in $(seq "$rounds"); do
+  "$game" --data-dir "$data" >"$out/round.log" 2>&1 &
+  game_pid=$!
+  # One kill in four comes while the game starts; the others at any moment of the eight seconds after the way in.
+  killer=""
+  kill_after() { (sleep "$(awk -v r="$RANDOM" -v s="$1" -v p="$pace" 'BEGIN { printf "%.2f", (0.05 + r % 1000 / 1000 * s) * p }')"; kill -9 "$game_pid" 2>/dev/null) & killer=$!; }
+  [ $((RANDOM % 4)) = 0 ] && kill_after 6
+  window=""
+  for _ in $(seq 100); do
+    alive || break
+    window=$(xdotool search --name '^Loose Ends' 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  if [ -n "$window" ]; then
+    pause 5
+    if [ "$under_way" = 1 ]; then
+      xdotool mousemove --window "$window" 259 253 click 1 2>/dev/null  # Continue
+    else
+      # New game, the intro skipped, the briefing's Play, the tutorial's first page.
+      xdotool mousemove --window "$window" 259 311 click 1 2>/dev/null
+      pause 3; xdotool key --window "$window" Escape 2>/dev/null
+      pause 0.5; xdotool key --window "$window" Escape 2>/dev/null
+      pause 5; xdotool mousemove --window "$window" 1011 577 click 1 2>/dev/null
+      pause 6; xdotool mousemove --window "$window" 640 360 click 1 2>/dev/null
+      alive && under_way=1  # the building site was reached: from now on the menu offers Continue
+    fi
+    if [ -z "$killer" ] && alive; then
+      kills_in_play=$((kills_in_play + 1))
+      kill_after 8
+    fi
+    mess_about
+  fi
+  [ -z "$killer" ] && kill -9 "$game_pid" 2>/dev/null  # it died before the way in: make sure
+  wait "$game_pid" 2>/dev/null
+  status=$?
+  [ -n "$killer" ] && wait "$killer" 2>/dev/null
+  # Killed (137), or quit from its menu by the careless player (0); any other end is a fault of the game.
+  [ "$status" = 137 ] || [ "$status" = 0 ] || fail "the game ended by itself with status $status"
+  game_pid=""
+  grep -q -i 'runtime error\|AddressSanitizer\|terminate called' "$out/round.log" && fail "the game reported a fault"
+  ls "$data" 2>/dev/null | grep -q damaged && fail "a save was set aside as damaged: $(ls "$data")"
+  if [ -f "$data/preferences.json" ]; then
+    python3 -c 'import json, sys; json.load(open(sys.argv[1]))' "$data/preferences.json" ||
+      fail "the save is not whole"
+  fi
+  rm -rf "$out/check" && cp -r "$data" "$out/check"
+  printf 'relaunch\n' >"$out/continue.play"
+  "$playtest" --store "$out/check" "$out/continue.play" >"$out/continue.log" 2>&1 ||
+    { cat "$out/continue.log"; fail "Continue after the kill did not work"; }
+done
+echo "passed: $rounds kills, $kills_in_play of them in play"

@@ -1,0 +1,107 @@
+#!/bin/bash
+# The real game's window pushed about in the menu, in a room and during a drag, under a window manager: made tiny,
+# very wide, very tall, minimised and restored, toggled to full screen and back; and a second copy of the game
+# started on the same save folder, which must refuse with its reason. The game must live through all of it and then
+# take the click that picks up the keys where the room draws them; killed then, Continue finds them in the briefcase.
+# Usage: window_faults_test.sh GAME PLAYTEST OUTPUT_DIR [PACE]. Exits 77 (skipped) when the X tools are not
+# installed.
+set -u
+game=$1
+playtest=$2
+out=$3
+pace=${4:-1}
+for tool in Xvfb openbox xdotool wmctrl; do
+  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+done
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+mkdir -p "$out"
+rm -rf "$out/data"
+
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display 371 440 3840x2160x24 || exit 1
+game_pid=""
+wm_pid=""
+trap 'kill $XVFB_PID $wm_pid 2>/dev/null; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null' EXIT
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+
+pause() { sleep "$(awk -v s="$1" -v p="$pace" 'BEGIN { print s * p }')"; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# What the window shows, for a look after a failure.
+shot() { command -v import >/dev/null && timeout 10 import -window root "$out/$1.png" 2>/dev/null; }
+# Coming back to the window opens the pause card, as it should; Escape closes it. The card is the only light thing
+# at that point of a room.
+resume() {
+  shot check || return 0
+  local red
+  red=$(convert "$out/check.png" -format '%[fx:int(255*p{130,330}.r)]' info: 2>/dev/null || echo 0)
+  [ "$red" -gt 180 ] && { xdotool key --window "$window" Escape; pause 1; }
+  return 0
+}
+fail() { echo "FAILED: $*"; tail -n 30 "$out/game.log"; exit 1; }
+alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game died $1"; }
+size() { xdotool windowsize "$window" "$1" "$2"; pause 0.7; alive "at $1 x $2"; shot "$phase-$1x$2"; }
+# The sizes a player can drag a window to, the minimised window and full screen both ways.
+push_about() {
+  phase=$1
+  size 40 30
+  size 1 1
+  size 3800 240
+  size 260 2100
+  xdotool windowminimize "$window"; pause 1; alive "minimised"
+  wmctrl -i -a "$window"; pause 1; alive "restored"
+  xdotool key --window "$window" alt+Return; pause 1.5; alive "in full screen"
+  xdotool key --window "$window" alt+Return; pause 1.5; alive "back from full screen"
+  size 1280 720
+  shot "$1"
+}
+
+"$game" --data-dir "$out/data" --size 1280x720 >"$out/game.log" 2>&1 &
+game_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game_pid" --name '^Loose Ends' | tail -1)
+[ -n "$window" ] || fail "no game window"
+xdotool windowmove "$window" 0 0
+pause 6
+# A second copy on the same save folder says why it cannot play and leaves the first alone.
+timeout 30 "$game" --data-dir "$out/data" >"$out/second.log" 2>&1
+second=$?
+[ "$second" = 1 ] && grep -q 'Another copy of Loose Ends' "$out/second.log" ||
+  { cat "$out/second.log"; fail "the second copy on the same folder ended with $second"; }
+alive "when a second copy was started"
+push_about menu
+# New game, the intro skipped, the briefing's Play, the tutorial's first page (points of a 1280 x 720 window).
+click 259 311
+pause 3
+xdotool key --window "$window" Escape
+pause 0.5
+xdotool key --window "$window" Escape
+pause 5
+click 1011 577
+pause 6
+resume
+click 640 360
+pause 2
+shot room
+push_about room
+resume
+xdotool mousemove --window "$window" 900 600 mousedown 1 mousemove --window "$window" 700 500
+push_about drag
+resume
+xdotool mousemove --window "$window" 600 400 mouseup 1
+pause 2
+xdotool windowmove "$window" 0 0
+pause 1
+resume
+shot before-the-keys
+click 472 408
+pause 3
+shot after-the-keys
+alive "after the keys were picked up"
+grep -q -i 'runtime error\|AddressSanitizer\|terminate called' "$out/game.log" && fail "the game reported a fault"
+kill -9 "$game_pid"
+wait "$game_pid" 2>/dev/null
+game_pid=""
+printf 'relaunch\nexpect scene ConstructionSite\nexpect item Keys\n' >"$out/after.play"
+"$playtest" --store "$out/data" --shots "$out/shots" "$out/after.play" ||
+  fail "after the window was pushed about, the click did not pick up the keys"
+echo "passed"
