@@ -6,6 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/tools/setup.sh"
+package_lists+=("$here/tools/packages-fuzz.txt")
 install_packages
 seconds=${1:-600}
 shift || true

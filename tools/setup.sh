@@ -4,9 +4,12 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# The lists to install from; tools/fuzz.sh adds its own.
+package_lists=("$here/tools/packages.txt")
+
 missing_packages() {
   local wanted
-  wanted=$(grep -v '^#' "$here/tools/packages.txt" | tr ' ' '\n' | grep -v '^$')
+  wanted=$(cat "${package_lists[@]}" | grep -v '^#' | tr ' ' '\n' | grep -v '^$')
   # One dpkg-query for all of them: fast enough to run on every start.
   dpkg-query -W -f='${Package} ${Status}\n' $wanted 2>/dev/null | awk '$4 != "installed" {print $1}'
   for p in $wanted; do dpkg-query -W "$p" >/dev/null 2>&1 || echo "$p"; done
@@ -15,7 +18,7 @@ missing_packages() {
 install_packages() {
   if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     echo "This machine has no apt. The game needs these Debian packages (or their equivalents):" >&2
-    grep -v '^#' "$here/tools/packages.txt" >&2
+    cat "${package_lists[@]}" | grep -v '^#' >&2
     command -v cmake >/dev/null || exit 1
     return 0
   fi
