@@ -248,6 +248,8 @@ void CorridorManager::DoGuardDead(bool hit, bool paranoid) {
 
 // While the guard talks his mouth moves; when he is alone with his paper, now and then he turns a page.
 void CorridorManager::OnFixedStep() {
+  // On the way out to the menu the controller goes a frame before the room: the guard rests.
+  if (!game::GameController::instance()) return;
   if (guardTalking && mouthAnimation) {
     const game::DialogController* speech = Speech();
     const bool talking = speech && speech->isOpponentTalking();
