@@ -30,6 +30,7 @@ void Session::Make() {
   options.firstScene = options_.firstScene;
   options.locale = options_.locale;
   options.text = options_.text;
+  options.backend = options_.backend;
   options.sound =
       std::make_shared<RecordingSound>(options_.content, [this](const std::string& file) { watch_.ClipPlayed(file); });
   game_ = std::make_unique<app::Application>(std::move(options));

@@ -38,6 +38,8 @@ struct SessionOptions {
   std::function<void(app::Application&)> prepare;
   // Told how long the game's own work of each frame took, and whether that frame saved the game.
   std::function<void(std::chrono::steady_clock::duration, bool saved)> frameTimed;
+  // The backend each launch connects to; none keeps the game offline, as by default.
+  std::optional<vosk::VoskInit::Setup> backend;
 };
 
 class Session {

@@ -83,7 +83,8 @@ void EmailModal::PositiveClick() {
     AccountBackend* now = AccountBackend::Current();
     if (!now) return;
     const std::string id = now->PlayerId();
-    now->KeyCommands("UsersEmailConfirmed", Json::array({{{"ZREM", Json::array({id})}}}), {});
+    // Asked with an answer, as every sign-up command is, so the backend numbers and answers it like the push.
+    now->KeyCommands("UsersEmailConfirmed", Json::array({{{"ZREM", Json::array({id})}}}), [](const Json&) {});
     const Json request = {{"email", address},
                           {"id", id},
                           {"code", DrawCode()},
