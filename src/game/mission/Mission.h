@@ -11,6 +11,7 @@ class World;
 }
 
 #include "game/mission/MissionRules.h"
+#include "game/sound/Clips.h"
 
 namespace game {
 
@@ -66,6 +67,12 @@ struct Mission {
   int recipeOrder = 0;
   // The loose ends a solved mission may leave, in the order the report lists them.
   std::span<const ReportRule> report;
+  // Music that every room of the mission keeps going: entering a room starts it, unless it is playing already.
+  Clip roomMusic{};
+  float roomMusicVolume = 1;
+  // A thing that refuses, with its own line, every pair naming it that the pair list does not know.
+  std::string_view refusingThing;
+  std::string_view refusingLine;
 };
 
 }  // namespace game

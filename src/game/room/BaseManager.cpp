@@ -16,6 +16,7 @@
 #include "game/inventory/GridManager.h"
 #include "game/inventory/ItemsManager.h"
 #include "game/mission/Combinations.h"
+#include "game/mission/Mission.h"
 #include "game/room/Fades.h"
 #include "game/room/Interactable.h"
 #include "game/state/Tools.h"
@@ -46,11 +47,12 @@ void BaseManager::OnCreate() {
   if (hud && Tools::ShowingFinishMission()) hud->ShowFinishMission();
   const std::string mission = Tools::GetCurrentMission();
   Tools::SetPrefGlobalString(LAST_MISSION_PLAYED_GLOBAL, mission);
+  const Mission* record = Game::Exists() ? Game::Current().FindMission(mission) : nullptr;
   if (GameController* controller = GameController::instance()) {
     for (const Clip clip : LEFTOVER_SOUNDS)
       if (controller->IsAudioPlaying(clip)) controller->DestroyAudioSource(clip);
-    if (mission == "Prison" && !controller->IsAudioPlaying(Sound::horror2))
-      controller->PlayMusic(Sound::horror2, 0.4f, false);
+    if (record && !record->roomMusic.name.empty() && !controller->IsAudioPlaying(record->roomMusic))
+      controller->PlayMusic(record->roomMusic, record->roomMusicVolume, false);
     controller->enteredKey.clear();
   }
   Tools::ShowBackButton();
@@ -75,8 +77,8 @@ void BaseManager::CombineItems(GridItem* item, Interactable* hotspot) {
   const Mission* mission = Game::Current().FindMission(Tools::GetCurrentMission());
   if (mission && Combinations::Exists(*mission, key))
     DoCombination(*item, *hotspot);
-  else if (key.find("WoodCrasher") != std::string::npos)
-    game::Say("does.not.work.wood.crasher");
+  else if (mission && !mission->refusingThing.empty() && key.find(mission->refusingThing) != std::string::npos)
+    game::Say(mission->refusingLine);
   else if (Tools::GetPrefBool(PREFS_SUCCESS))
     DoCombination(*item, *hotspot);
   else

@@ -1,10 +1,12 @@
-// The words every room uses for the mission's facts and for the two objects that outlive it, so that a room says
+// The words every room uses for the mission's facts and for the two objects that outlive it (the controller with its
+// sounds, and the overlay), so that a room says
 // `if (Is(PREFS_TOOLBOX_OPEN))` and `Earn(PREFS_COLUMN_SEALED, 3)` as its walkthrough would.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "game/Constants.h"
 #include "game/controller/GameController.h"
 #include "game/hud/HUD.h"
 #include "game/state/Tools.h"
@@ -18,6 +20,10 @@ inline bool Is(std::string_view key, bool otherwise = false) {
 inline void Set(std::string_view key, bool value = true) {
   Tools::SetPrefBool(key, value);
 }
+// The body is dealt with: every mission stores its win under the same key.
+inline bool Won() {
+  return Is(PREFS_SUCCESS);
+}
 // Sets a fact and earns its points.
 inline void Earn(std::string_view key, float points) {
   Set(key);
@@ -29,6 +35,14 @@ inline GameController& Controller() {
 }
 inline HUD& Overlay() {
   return *HUD::Instance();
+}
+// A room's sound stopped, at once or fading, as the room ends; on the way to the menu the controller, and its
+// sounds, are gone already, so these are safe where Controller() is not.
+inline void StopSound(Clip clip) {
+  if (GameController* controller = GameController::instance()) controller->DestroyAudioSource(clip);
+}
+inline void FadeAwaySound(Clip clip) {
+  if (GameController* controller = GameController::instance()) controller->VolumeDownAndDestroyAudio(clip);
 }
 // The spotlight mark that shows where a thing can be clicked: its name and "Spot".
 inline std::string Spot(std::string_view name) {

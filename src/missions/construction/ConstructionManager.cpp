@@ -13,6 +13,8 @@
 #include "game/room/Facts.h"
 #include "game/room/Fades.h"
 #include "game/room/Interactable.h"
+#include "game/room/Spots.h"
+#include "game/room/Then.h"
 #include "game/state/Tools.h"
 #include "missions/construction/ConstructionItems.h"
 #include "missions/construction/ConstructionKeys.h"
@@ -25,10 +27,15 @@ namespace Sound = game::Sound;
 namespace Tools = game::Tools;
 using game::Controller;
 using game::Earn;
+using game::HideWithSpot;
 using game::Is;
 using game::Overlay;
 using game::Set;
 using game::Spot;
+using game::SpotOff;
+using game::SpotOn;
+using game::Then;
+using game::Won;
 using Items = ConstructionItems;
 
 namespace {
@@ -71,18 +78,14 @@ void ConstructionManager::OnFirstFrame() {
 
 // The site as the saved state describes it. Writes nothing but the first-entry flag.
 void ConstructionManager::RestoreSceneState() {
-  const auto hide = [](std::string_view item) {
-    Tools::InitSpriteFadedOut(item);
-    Tools::SetObjectInactive(Spot(item));
-  };
-  if (Holds(Items::PALLET) || Holds(Items::CEMENTED_PALLET)) hide(Items::PALLET);
-  if (Is(PREFS_CONSTRUCTION_CEMENT_IN) || Holds(Items::CEMENT)) hide(Items::CEMENT);
-  if (Holds(Items::BUCKET) || Holds(Items::BUCKET_WATER)) hide(Items::BUCKET);
-  if (Is(PREFS_CONSTRUCTION_KEYS_PLACED) || Holds(Items::KEYS)) hide(Items::KEYS);
+  if (Holds(Items::PALLET) || Holds(Items::CEMENTED_PALLET)) HideWithSpot(Items::PALLET);
+  if (Is(PREFS_CONSTRUCTION_CEMENT_IN) || Holds(Items::CEMENT)) HideWithSpot(Items::CEMENT);
+  if (Holds(Items::BUCKET) || Holds(Items::BUCKET_WATER)) HideWithSpot(Items::BUCKET);
+  if (Is(PREFS_CONSTRUCTION_KEYS_PLACED) || Holds(Items::KEYS)) HideWithSpot(Items::KEYS);
   if (!Is(PREFS_CONSTRUCTION_KEYS_PLACED)) Tools::InitSpriteFadedOut("ToolboxKey");
-  if (Holds(Items::IRON_ROD)) hide(Items::IRON_ROD);
+  if (Holds(Items::IRON_ROD)) HideWithSpot(Items::IRON_ROD);
   if (Is(PREFS_CONSTRUCTION_DEAD_BODY_THROWN) || Is(PREFS_CONSTRUCTION_DEAD_BODY_PLACED) || Holds(Items::DEAD_BODY))
-    hide(Items::DEAD_BODY);
+    HideWithSpot(Items::DEAD_BODY);
   const bool feetOut = Is(PREFS_CONSTRUCTION_DEAD_BODY_PLACED) && !Is(PREFS_CONSTRUCTION_DEAD_BODY_PUSHED) &&
                        !Is(PREFS_CONSTRUCTION_CEMENT_APPLIED);
   if (!feetOut) Tools::InitSpriteFadedOut("Feet");
@@ -141,7 +144,7 @@ void ConstructionManager::PickUpPallet() {
   PickUp(Items::PALLET);
   MoveToNextCircle();
   Tools::RemoveReturnProgressPref(Items::PALLET);
-  Tools::SetObjectInactive(Spot(Items::PALLET));
+  SpotOff(Items::PALLET);
 }
 
 void ConstructionManager::PickUpBucket() {
@@ -176,7 +179,7 @@ void ConstructionManager::ClickToolbox() {
   if (opening_) return;
   opening_ = true;
   const bool open = Is(PREFS_CONSTRUCTION_TOOLBOX_OPEN);
-  if (open && !Is(PREFS_CONSTRUCTION_SUCCESS) && !Holds(Items::PARROT_WRENCH)) {
+  if (open && !Won() && !Holds(Items::PARROT_WRENCH)) {
     opening_ = false;
     PickUp(Items::PARROT_WRENCH);
     Tools::RemoveReturnProgressPref(Items::PARROT_WRENCH);
@@ -185,9 +188,7 @@ void ConstructionManager::ClickToolbox() {
     Invoke("ShowHotspotsHelp", 1);
     return;
   }
-  const auto endFade = [h = engine::Handle<ConstructionManager>(this)] {
-    if (h) h->EndFade();
-  };
+  const auto endFade = Then(this, &ConstructionManager::EndFade);
   if (open) {
     Controller().PlaySound(Sound::doorTinyClose);
     Tools::FadeInSprite("ToolboxClosed", game::SCENE_ELEMENTS);
@@ -290,13 +291,13 @@ void ConstructionManager::ClickWaterFaucet() {
 
 void ConstructionManager::ClickStairs() {
   if (Busy()) return;
-  if (Is(PREFS_CONSTRUCTION_SUCCESS)) return Controller().FinishMission();
+  if (Won()) return Controller().FinishMission();
   Shout("hit.stairs");
 }
 
 void ConstructionManager::ClickDoor() {
   if (Busy()) return;
-  if (Is(PREFS_CONSTRUCTION_SUCCESS)) return Controller().FinishMission();
+  if (Won()) return Controller().FinishMission();
   Shout("hit.door");
 }
 
@@ -332,7 +333,7 @@ void ConstructionManager::ReturnParrotWrench() {
 
 void ConstructionManager::DoCombination(const game::GridItem& item, const game::Interactable& hotspot) {
   // After the win, a borrowed tool goes back wherever it is used.
-  if (Is(PREFS_CONSTRUCTION_SUCCESS)) {
+  if (Won()) {
     if (item.itemName == Items::BUCKET) return ReturnBucket();
     if (item.itemName == Items::PALLET) return ReturnPallet();
     if (item.itemName == Items::PARROT_WRENCH) return ReturnParrotWrench();
@@ -418,7 +419,7 @@ void ConstructionManager::DoCombination(const game::GridItem& item, const game::
     Take(Items::CEMENT);
     Controller().PlaySound(Sound::textile3);
     Tools::FadeInSprite(Items::CEMENT, game::ITEMS);
-    return (void)Tools::SetObjectActive(Spot(Items::CEMENT), game::SPOTLIGHTS);
+    return SpotOn(Items::CEMENT);
   }
   if (pair.Is(Items::PALLET, Items::FLOOR)) return Shout("might.still.need");
   if (pair.Is(Items::IRON_ROD, Items::FLOOR)) return ReturnRod();
@@ -436,7 +437,7 @@ void ConstructionManager::DoCombination(const game::GridItem& item, const game::
     Take(Items::DEAD_BODY);
     Controller().PlaySound(Sound::bodyFall3);
     Tools::FadeInSprite(Items::DEAD_BODY, game::PEOPLE);
-    return (void)Tools::SetObjectActive(Spot(Items::DEAD_BODY), game::SPOTLIGHTS);
+    return SpotOn(Items::DEAD_BODY);
   }
   if (pair.Is(Items::DEAD_BODY, Items::DOOR) || pair.Is(Items::DEAD_BODY, Items::STAIRS)) return LoseDownTheStairs();
   if (pair.Is(Items::CEMENT, Items::COLUMN)) return Shout("cement.dry.on.column");
@@ -456,9 +457,7 @@ void ConstructionManager::SealColumn() {
   Give(Items::PALLET);
   Tools::AddProgressPref(PREFS_CONSTRUCTION_CEMENT_APPLIED, 2);
   Controller().PlaySound(Sound::pager);
-  game::Pager::ShowPage("help_6", [h = engine::Handle<ConstructionManager>(this)] {
-    if (h) h->EndHelp();
-  });
+  game::Pager::ShowPage("help_6", Then(this, &ConstructionManager::EndHelp));
   Controller().PlayMusic(Sound::voyeur);
   Set(PREFS_CONSTRUCTION_SUCCESS);
   Overlay().ShowFinishMission();

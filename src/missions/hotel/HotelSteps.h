@@ -1,6 +1,5 @@
-// The few steps every hotel room takes alike: reading and setting its facts, showing and hiding its sprites with
-// their spotlight marks, storing a loss and finishing, the thriller that marks a fatal move, and the cable board's
-// keys, floor by floor.
+// The few steps every hotel room takes alike beyond the game's room words: storing a loss and finishing, the thriller
+// that marks a fatal move, and the cable board's keys, floor by floor.
 #pragma once
 
 #include <array>
@@ -8,12 +7,13 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Handle.h"
 #include "game/Constants.h"
 #include "game/controller/GameController.h"
 #include "game/hud/HUD.h"
 #include "game/room/Facts.h"
 #include "game/room/Fades.h"
+#include "game/room/Spots.h"
+#include "game/room/Then.h"
 #include "game/sound/Clips.h"
 #include "game/state/Tools.h"
 #include "missions/hotel/HotelKeys.h"
@@ -22,32 +22,25 @@ namespace missions::hotel {
 
 using game::Controller;
 using game::Earn;
+using game::FadeAwaySound;
+using game::HideWithSpot;
 using game::Is;
 using game::Overlay;
 using game::Set;
 using game::Spot;
+using game::SpotOff;
+using game::SpotOn;
+using game::StopSound;
+using game::Then;
+using game::Won;
 
 inline bool WaterRuns() {
   return Is(PREFS_HOTEL_VALVE_OPENED, true);
 }
-inline bool Won() {
-  return Is(PREFS_HOTEL_SUCCESS);
-}
 
-// How a room shows its state: a sprite hidden at once, a spotlight mark off or on, a half-second fade.
+// How a room shows its state: a sprite hidden at once, a half-second fade.
 inline void Hide(std::string_view name) {
   game::Tools::InitSpriteFadedOut(name);
-}
-inline void SpotOff(std::string_view name) {
-  game::Tools::SetObjectInactive(Spot(name));
-}
-inline void SpotOn(std::string_view name) {
-  game::Tools::SetObjectActive(Spot(name), game::SPOTLIGHTS);
-}
-// The sprite and its spotlight mark go together.
-inline void HideWithSpot(std::string_view name) {
-  Hide(name);
-  SpotOff(name);
 }
 inline void FadeIn(std::string_view name, std::string_view parent = game::SCENE_ELEMENTS,
                    game::Tools::Action done = {}) {
@@ -56,23 +49,8 @@ inline void FadeIn(std::string_view name, std::string_view parent = game::SCENE_
 inline void FadeOut(std::string_view name, game::Tools::Action done = {}) {
   game::Tools::FadeOutSprite(name, true, 0.5f, std::move(done));
 }
-// The end step of a fade, run only while the room that asked for it still stands.
-template <class Manager>
-game::Tools::Action Then(Manager* manager, void (Manager::*step)()) {
-  return [h = engine::Handle<Manager>(manager), step] {
-    if (Manager* m = h.Get()) (m->*step)();
-  };
-}
 inline void Play(game::Clip clip) {
   Controller().PlaySound(clip);
-}
-
-// A room's sound stopped as the room ends; on the way to the menu the controller, and its sounds, are gone already.
-inline void StopSound(game::Clip clip) {
-  if (game::GameController* controller = game::GameController::instance()) controller->DestroyAudioSource(clip);
-}
-inline void FadeAwaySound(game::Clip clip) {
-  if (game::GameController* controller = game::GameController::instance()) controller->VolumeDownAndDestroyAudio(clip);
 }
 
 inline void ThrillerMusic() {

@@ -102,8 +102,7 @@ void CorridorManager::OnFirstFrame() {
 }
 
 void CorridorManager::OnEnd() {
-  if (game::GameController* controller = game::GameController::instance())
-    controller->VolumeDownAndDestroyAudio(Sound::voyeur);
+  FadeAwaySound(Sound::voyeur);
 }
 
 void CorridorManager::RestoreSceneState() {
@@ -425,7 +424,7 @@ void CorridorManager::BodyInTheCages() {
 
 void CorridorManager::DoCombination(const game::GridItem& item, const game::Interactable& hotspot) {
   const std::string_view used = item.itemName, on = hotspot.Name();
-  if (Is(PREFS_LAB_SUCCESS)) {
+  if (Won()) {
     if (used == Items::TUBE) return ReturnTube();
     if (used == Items::SECUTIRY_CARD && on != Items::SECURITY_DOOR) return ReturnCard();
   }

@@ -132,7 +132,7 @@ void EngineRoomManager::Refill() {
 }
 
 void EngineRoomManager::ClickValve() {
-  if (Is(PREFS_LAB_SUCCESS)) return Shout("no.need.empty.aquarium");
+  if (Won()) return Shout("no.need.empty.aquarium");
   if (rotating) return Shout("engine.room.valve.turning");
   if (Is(PREFS_LAB_AQUARIUM_DOOR_OPENED)) return Shout("engine.room.aquarium.empty.no.body");
   if (!Is(PREFS_LAB_VALVE_LOOSENED)) return Shout("engine.room.aquarium.valve.stuck");

@@ -21,9 +21,12 @@ namespace missions::lab {
 inline constexpr float WORLD_UNIT = 100;
 
 using game::Controller;
+using game::FadeAwaySound;
 using game::Is;
 using game::Overlay;
 using game::Set;
+using game::StopSound;
+using game::Won;
 
 // A scene object's world position from the lab's units.
 inline engine::Vec2 World(float x, float y) {

@@ -58,8 +58,7 @@ void ShelfManager::ChooseCarriedItem(const std::string& item) {
 }
 
 void ShelfManager::OnEnd() {
-  if (game::GameController* controller = game::GameController::instance())
-    controller->DestroyAudioSource(Sound::loopAquarium);
+  StopSound(Sound::loopAquarium);
 }
 
 void ShelfManager::DoCombination(const game::GridItem& item, const game::Interactable& hotspot) {

@@ -113,8 +113,7 @@ engine::Routine WorkRoomManager::MonsterPart() {
 
 // The drugs given to the lampreys other than the frenzy wear off once the player walks out.
 void WorkRoomManager::OnEnd() {
-  if (game::GameController* controller = game::GameController::instance())
-    controller->DestroyAudioSource(Sound::loopAquarium);
+  StopSound(Sound::loopAquarium);
   if (ratSequence) ratSequence->Kill();
   runningRatRoutine.Stop();
   for (const std::string_view key :
@@ -176,8 +175,7 @@ void WorkRoomManager::RestoreSceneState() {
 
   const bool bodyGone = Holds(Items::DEAD_BODY) || Is(PREFS_LAB_DEAD_BODY_USED) ||
                         Is(PREFS_LAB_DEAD_BODY_CORRIDOR_CAGES) || Is(PREFS_LAB_AQUARIUM_DOOR_BODY_1) ||
-                        Is(PREFS_LAB_AQUARIUM_DOOR_BODY_2) || Is(PREFS_LAB_AQUARIUM_BODY_INSIDE) || eatingBody ||
-                        Is(PREFS_LAB_SUCCESS);
+                        Is(PREFS_LAB_AQUARIUM_DOOR_BODY_2) || Is(PREFS_LAB_AQUARIUM_BODY_INSIDE) || eatingBody || Won();
   if (bodyGone) {
     Tools::InitSpriteFadedOut(Items::DEAD_BODY);
     Tools::SetObjectInactive("DeadBodySpot");
@@ -228,7 +226,7 @@ engine::Routine WorkRoomManager::EatTheBody() {
 void WorkRoomManager::RestoreFloatingBody() {
   engine::Object* body = GetWorld().SceneRoot().FindDeep("DeadBodyFloating");
   if (!body) return;
-  if (Is(PREFS_LAB_SUCCESS)) {
+  if (Won()) {
     if (!eatingBody) body->SetActive(false);
     return;
   }
@@ -267,7 +265,7 @@ void WorkRoomManager::RestoreLampreys() {
     return;
   }
   Start(SwimLampreys(excited));
-  if (excited && !Is(PREFS_LAB_SUCCESS) && !Is(PREFS_LAB_AQUARIUM_BODY_INSIDE))
+  if (excited && !Won() && !Is(PREFS_LAB_AQUARIUM_BODY_INSIDE))
     Tools::ShoutOnlyOnce("labLampreasExcitedShot", "work.room.aquarium.hit.lampreys.estimulated");
 }
 
@@ -368,7 +366,7 @@ void WorkRoomManager::ClickBodyFloating() {
 void WorkRoomManager::ClickAquarium() {
   if (aqEmpty) return Shout("work.room.aquarium.empty");
   if (eatingBody) return Shout("work.room.aquarium.eating.body");
-  if (Is(PREFS_LAB_SUCCESS)) return Shout("work.room.aquarium.body.eaten");
+  if (Won()) return Shout("work.room.aquarium.body.eaten");
   if (Is(PREFS_LAB_LAMPREYS_USED_BOTTLE_1)) return Shout("work.room.aquarium.hit.lampreys.dead");
   if (Is(PREFS_LAB_LAMPREYS_USED_BOTTLE_2)) return Shout("work.room.aquarium.hit.lampreys.estimulated");
   if (Is(PREFS_LAB_LAMPREYS_USED_BOTTLE_3) || Is(PREFS_LAB_LAMPREYS_USED_BOTTLE_4))
@@ -504,7 +502,7 @@ engine::Routine WorkRoomManager::RunningRat() {
 
 void WorkRoomManager::DoCombination(const game::GridItem& item, const game::Interactable& hotspot) {
   const std::string_view used = item.itemName, on = hotspot.Name();
-  if (Is(PREFS_LAB_SUCCESS)) {
+  if (Won()) {
     if (used == Items::PIPET) return ReturnPipette(false);
     if (used == Items::PIPET_FULL) return ReturnPipette(true);
     if (used == Items::MEDIC_COAT) return ReturnCoat();

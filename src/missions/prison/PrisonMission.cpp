@@ -23,6 +23,10 @@ const game::Mission& PrisonMission() {
       .recipes = DoPrisonItemsCombinations,
       .recipeOrder = PRISON_RECIPE_ORDER,
       .report = PrisonReport(),
+      .roomMusic = game::Sound::horror2,
+      .roomMusicVolume = 0.4f,
+      .refusingThing = PrisonItems::WOOD_CRASHER,
+      .refusingLine = "does.not.work.wood.crasher",
   };
   return mission;
 }

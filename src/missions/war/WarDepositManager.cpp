@@ -20,9 +20,9 @@ void WarDepositManager::OnFirstFrame() {
 }
 
 void WarDepositManager::RestoreSceneState() {
-  if (Holds(Items::COIL) || Holds(Items::SPEAKER_COIL) || Holds(Items::METAL_DETECTOR)) Hide(Items::COIL);
-  if (Holds(Items::ROPE) || Holds(Items::TORCH) || Holds(Items::JAR_FUEL_ROPE)) Hide(Items::ROPE);
-  if (Holds(Items::SCREWDRIVER)) Hide(Items::SCREWDRIVER);
+  if (Holds(Items::COIL) || Holds(Items::SPEAKER_COIL) || Holds(Items::METAL_DETECTOR)) HideWithSpot(Items::COIL);
+  if (Holds(Items::ROPE) || Holds(Items::TORCH) || Holds(Items::JAR_FUEL_ROPE)) HideWithSpot(Items::ROPE);
+  if (Holds(Items::SCREWDRIVER)) HideWithSpot(Items::SCREWDRIVER);
 }
 
 void WarDepositManager::PickUpCoil() {

@@ -65,10 +65,8 @@ void WarFoundryManager::OnFirstFrame() {
 
 // A move cut short by leaving the room still lands: the rocks, and the body with them, are in the oven.
 void WarFoundryManager::OnEnd() {
-  if (game::GameController* controller = game::GameController::instance()) {
-    controller->DestroyAudioSource(Sound::factoryMachineLoop);
-    controller->DestroyAudioSource(Sound::metalBoilingLoop);
-  }
+  StopSound(Sound::factoryMachineLoop);
+  StopSound(Sound::metalBoilingLoop);
   if (!movingObjects_) return;
   Set(PREFS_WAR_ROCKS_IN_OVEN);
   if (Is(PREFS_WAR_DEAD_BODY_USED)) Set(PREFS_WAR_DEAD_BODY_IN_OVEN);
@@ -79,7 +77,7 @@ bool WarFoundryManager::BodyOnBelt() const {
 }
 
 void WarFoundryManager::RestoreSceneState() {
-  if (Holds(Items::METAL_BRUSH)) Hide(Items::METAL_BRUSH);
+  if (Holds(Items::METAL_BRUSH)) HideWithSpot(Items::METAL_BRUSH);
   for (int k = 1; k <= kBeltFrames; ++k) Tools::InitSpriteFadedOut(Numbered("Belt", k));
   const bool fixed = Is(PREFS_WAR_BELT_FIXED), running = Is(PREFS_WAR_BELT_RUNNING);
   if (fixed) {

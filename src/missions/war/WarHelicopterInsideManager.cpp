@@ -27,10 +27,10 @@ void WarHelicopterInsideManager::OnFirstFrame() {
 
 void WarHelicopterInsideManager::RestoreSceneState() {
   if (Holds(Items::JAR) || Holds(Items::JAR_FUEL) || Holds(Items::JAR_FUEL_ROPE) || Holds(Items::TORCH))
-    Hide(Items::JAR);
-  if (Is(PREFS_WAR_BULLETS_USED) || Holds(Items::BULLETS)) Hide(Items::BULLETS);
-  if (Holds(Items::PLIERS)) Hide(Items::PLIERS);
-  if (Is(PREFS_WAR_DEAD_BODY_USED) || Holds(Items::DEAD_BODY)) Hide(Items::DEAD_BODY);
+    HideWithSpot(Items::JAR);
+  if (Is(PREFS_WAR_BULLETS_USED) || Holds(Items::BULLETS)) HideWithSpot(Items::BULLETS);
+  if (Holds(Items::PLIERS)) HideWithSpot(Items::PLIERS);
+  if (Is(PREFS_WAR_DEAD_BODY_USED) || Holds(Items::DEAD_BODY)) HideWithSpot(Items::DEAD_BODY);
   stoveOn_ = Is(PREFS_WAR_KITCHEN_ON);
   if (stoveOn_)
     StartStove();
@@ -95,7 +95,7 @@ void WarHelicopterInsideManager::ReturnDeadBody() {
   Take(Items::DEAD_BODY);
   PlaySound(Sound::bodyFall);
   Tools::FadeInSprite(Items::DEAD_BODY, game::ITEMS);
-  Tools::SetObjectActive(Spot(Items::DEAD_BODY), game::SPOTLIGHTS);
+  SpotOn(Items::DEAD_BODY);
 }
 
 void WarHelicopterInsideManager::ToOutside() {

@@ -65,13 +65,12 @@ void WarHelicopterOutsideManager::OnFirstFrame() {
 }
 
 void WarHelicopterOutsideManager::OnEnd() {
-  if (game::GameController* controller = game::GameController::instance())
-    controller->VolumeDownAndDestroyAudio(Sound::voyeur);
+  FadeAwaySound(Sound::voyeur);
   if (sequenceTower_) sequenceTower_->Kill();
 }
 
 void WarHelicopterOutsideManager::RestoreSceneState() {
-  if (Is(PREFS_WAR_HOSE_USED) || Holds(Items::HOSE)) Hide(Items::HOSE);
+  if (Is(PREFS_WAR_HOSE_USED) || Holds(Items::HOSE)) HideWithSpot(Items::HOSE);
   if (Is(PREFS_WAR_HELICOPTER_EXPLODED)) {
     for (const char* name :
          {"PropellerSpot", "Propeller", "DoorHelicopterSpot", "DoorHelicopter", "HelicopterSpot", "Helicopter"})

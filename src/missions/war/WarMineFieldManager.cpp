@@ -87,7 +87,7 @@ void WarMineFieldManager::StopBlink() {
 }
 
 void WarMineFieldManager::OnEnd() {
-  if (game::GameController* controller = game::GameController::instance()) controller->DestroyAudioSource(Sound::tap);
+  StopSound(Sound::tap);
 }
 
 // "i_r": road r of the node at index i. Only the node's safe road leads on.

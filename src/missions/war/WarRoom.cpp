@@ -14,26 +14,9 @@ namespace missions::war {
 
 namespace Tools = game::Tools;
 
-bool WarRoom::Won() {
-  return Is(game::PREFS_SUCCESS);
-}
-
-void WarRoom::Hide(std::string_view item) {
-  Tools::InitSpriteFadedOut(item);
-  Tools::SetObjectInactive(Spot(item));
-}
-
 void WarRoom::Borrow(std::string_view item) {
   if (!PickUp(item, Spot(item))) return;
   Tools::RemoveReturnProgressPref(item);
-}
-
-void WarRoom::PutBack(std::string_view item, game::Clip sound) {
-  Take(item);
-  PlaySound(sound);
-  Tools::FadeInSprite(item, game::ITEMS);
-  Tools::SetObjectActive(Spot(item), game::SPOTLIGHTS);
-  Tools::AddReturnProgressPref(item);
 }
 
 void WarRoom::Walk(std::string_view scene, game::Clip sound) {

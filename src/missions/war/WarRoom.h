@@ -1,5 +1,5 @@
-// What the War mission's rooms share beyond the game's words for facts: taking a borrowed thing and putting it back
-// where it lay, hiding what is gone, and the walk to another room.
+// What the War mission's rooms share beyond the game's room words: taking a borrowed thing, the walk to another
+// room, one picture of several, and the police scene of a loss.
 #pragma once
 
 #include <initializer_list>
@@ -10,25 +10,29 @@
 #include "game/controller/GameController.h"
 #include "game/room/BaseManager.h"
 #include "game/room/Facts.h"
+#include "game/room/Spots.h"
+#include "game/room/Then.h"
 #include "game/sound/Clips.h"
 
 namespace missions::war {
 
 using game::Controller;
 using game::Earn;
+using game::FadeAwaySound;
+using game::HideWithSpot;
 using game::Is;
 using game::Set;
 using game::Spot;
+using game::SpotOff;
+using game::SpotOn;
+using game::StopSound;
+using game::Then;
+using game::Won;
 
 class WarRoom : public game::BaseManager {
  protected:
-  static bool Won();
-  // The thing's picture and its spotlight mark go, as when it is in the briefcase.
-  static void Hide(std::string_view item);
   // Into the briefcase; a borrowed thing's return points go with it.
   void Borrow(std::string_view item);
-  // Back where it lay: out of the briefcase, its picture and mark back, its return points earned.
-  void PutBack(std::string_view item, game::Clip sound);
   void Walk(std::string_view scene, game::Clip sound);
   void Walk(std::string_view scene);
   void Walk(std::string_view scene, float fadeOut, float fadeIn);

@@ -41,9 +41,9 @@ void WarStationManager::RestoreSceneState() {
   if (Holds(Items::SPEAKER) || Holds(Items::METAL_DETECTOR) || Holds(Items::SPEAKER_BATTERY) ||
       Holds(Items::SPEAKER_COIL))
     Tools::InitSpriteFadedOut(Items::SPEAKER);
-  if (BatteryTaken() || !SeatOpen()) Hide(Items::BATTERY);
+  if (BatteryTaken() || !SeatOpen()) HideWithSpot(Items::BATTERY);
   if (Is(PREFS_WAR_SPARK_PLUG_USED) || Holds(Items::SPARK_PLUG) || Holds(Items::CLEAN_SPARK_PLUG))
-    Hide(Items::SPARK_PLUG);
+    HideWithSpot(Items::SPARK_PLUG);
   Tools::InitSpriteFadedOut(SeatOpen() ? "SeatClose" : "SeatOpen");
   // The cap's picture follows its key, whichever way it was left.
   if (!Is(PREFS_WAR_BIKE_FUEL_CAP_OPENED)) Tools::InitSpriteFadedOut("CapOpen");
@@ -70,7 +70,7 @@ void WarStationManager::ClickSeat() {
     Tools::FadeOutSprite("SeatOpen", true, 0.5f, endFade);
     Tools::FadeInSprite("SeatClose", Items::SEAT);
     Tools::FadeOutSprite(Items::BATTERY);
-    Tools::SetObjectInactive(Spot(Items::BATTERY));
+    SpotOff(Items::BATTERY);
     Set(PREFS_WAR_BIKE_SEAT_OPENED, false);
     return;
   }

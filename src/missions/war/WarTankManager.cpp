@@ -69,10 +69,10 @@ bool WarTankManager::TankMoved() const {
 
 void WarTankManager::RestoreSceneState() {
   if (Is(PREFS_WAR_JEEP_ON)) Controller().PlaySound(Sound::loopCar, 0.6f, true);
-  if (!Is(PREFS_WAR_HOSE_IN_JEEP) || Holds(Items::HOSE)) Hide(Items::HOSE);
+  if (!Is(PREFS_WAR_HOSE_IN_JEEP) || Holds(Items::HOSE)) HideWithSpot(Items::HOSE);
   if (Is(PREFS_WAR_TANK_FUEL_CAP_OPENED)) Tools::InitSpriteFadedOut("FuelCapClosed");
   if (!Is(PREFS_WAR_JEEP_HOOD_OPEN)) Tools::InitSpriteFadedOut("HoodOpen");
-  if (Is(PREFS_WAR_BELT_FIXED) || Holds(Items::CATERPILLAR_TRACK)) Hide(Items::CATERPILLAR_TRACK);
+  if (Is(PREFS_WAR_BELT_FIXED) || Holds(Items::CATERPILLAR_TRACK)) HideWithSpot(Items::CATERPILLAR_TRACK);
   if (TankMoved()) {
     Tools::SetPrefInt(PREFS_WAR_CHAIN_STATE, 1);
     Tools::InitSpriteFadedOut("Tank");
@@ -86,10 +86,8 @@ void WarTankManager::RestoreSceneState() {
 
 void WarTankManager::OnEnd() {
   SetMoving(false);
-  if (game::GameController* controller = game::GameController::instance()) {
-    controller->DestroyAudioSource(Sound::loopCar);
-    controller->DestroyAudioSource(Sound::vehicle_dirt);
-  }
+  StopSound(Sound::loopCar);
+  StopSound(Sound::vehicle_dirt);
 }
 
 // The tank's wheels pick up speed as the tow begins.
@@ -216,9 +214,7 @@ void WarTankManager::MoveJeep() {
   tweens.Play(engine::MoveTo(*tank_, {tankHome_ - kTowDistance, tank_->position.y}, kTowSeconds))
       .SetEase(engine::Ease::InSine)
       .SetOwner(this)
-      .OnComplete([h = engine::Handle<WarTankManager>(this)] {
-        if (h) h->JeepBack();
-      });
+      .OnComplete(Then(this, &WarTankManager::JeepBack));
 }
 
 void WarTankManager::JeepBack() {
@@ -233,9 +229,7 @@ void WarTankManager::JeepBack() {
       .GetTweens()
       .Play(engine::MoveTo(*jeepOver_, {jeepHome_, jeepOver_->position.y}, kBackSeconds))
       .SetOwner(this)
-      .OnComplete([h = engine::Handle<WarTankManager>(this)] {
-        if (h) h->JeepHome();
-      });
+      .OnComplete(Then(this, &WarTankManager::JeepHome));
 }
 
 void WarTankManager::JeepHome() {
@@ -253,7 +247,7 @@ void WarTankManager::DoCombination(const game::GridItem& item, const game::Inter
     if (!Is(PREFS_WAR_TANK_FUEL_CAP_OPENED)) return Shout("bike.cap.closed");
     Set(PREFS_WAR_HOSE_USED);
     Set(PREFS_WAR_HOSE_IN_JEEP);
-    Tools::SetObjectActive(Spot(Items::HOSE), game::SPOTLIGHTS);
+    SpotOn(Items::HOSE);
     Take(Items::HOSE);
     Tools::FadeInSprite(Items::HOSE, kJeepOver);
     Tools::AddProgressPref(PREFS_WAR_BIKE_HOSE_IN, 1);

@@ -24,7 +24,11 @@ namespace game {
 namespace {
 
 constexpr std::string_view PAIRS[] = {"Screwdriver_DestroyedCar"};
-const Mission CONSTRUCTION{.name = "Construction", .pairs = PAIRS};
+// The mission's own refusal stands in for a machine that will take nothing but its own pairs.
+const Mission CONSTRUCTION{.name = "Construction",
+                           .pairs = PAIRS,
+                           .refusingThing = "WoodCrasher",
+                           .refusingLine = "does.not.work.wood.crasher"};
 const Mission* const MISSIONS[] = {&CONSTRUCTION};
 
 std::filesystem::path Content() {
