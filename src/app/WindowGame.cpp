@@ -5,6 +5,8 @@
 #include <ctime>
 #include <thread>
 
+#include <spdlog/spdlog.h>
+
 #include "game/hud/HUD.h"
 #include "platform/OpenAlSoundDevice.h"
 
@@ -71,6 +73,7 @@ void WindowGame::FollowSceneChanges() {
   if (!shown_.empty() && shown_ != world.SceneName()) display_->Release(PicturesOf(shown_));
   shown_ = world.SceneName();
   preloaded_.clear();
+  spdlog::info("Scene: {}", shown_);  // for the log of a game that went wrong, and for the real-window tests
 }
 
 std::vector<std::string> WindowGame::PicturesOf(const std::string& scene) const {

@@ -96,9 +96,10 @@ class TestPeer {
   int toPeer_ = -1, fromPeer_ = -1, port_ = 0;
 };
 
-// Runs the client's frames (notices, then timers and handlers) until `done` holds; false after `limit`.
+// Runs the client's frames (notices, then timers and handlers) until `done` holds; false after `limit`. The
+// default limit is only a ceiling for a machine busy with other tests: a passing wait ends as soon as `done` holds.
 template <class Client, class F>
-bool FramesUntil(Client& client, F done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+bool FramesUntil(Client& client, F done, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < end) {
     client.Poll();

@@ -17,40 +17,17 @@ mkdir -p "$out"
 rm -rf "$out/data"
 
 source "$(dirname "$0")/virtual_display.sh"
+source "$(dirname "$0")/game_window.sh"
 start_virtual_display 231 300 1280x720x24 || exit 1
-game_pid=""
 trap 'kill $XVFB_PID 2>/dev/null; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null' EXIT
+fail() { echo "FAILED: $*"; grep -v '^ALSA\|^AL lib' "$out/first-launch.log" | tail -n 30; exit 1; }
 
-pause() { sleep "$(awk -v s="$1" -v p="$pace" 'BEGIN { print s * p }')"; }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-
-"$game" --data-dir "$out/data" > "$out/first-launch.log" 2>&1 &
-game_pid=$!
-window=$(xdotool search --sync --name '^Loose Ends' | head -1)
-[ -n "$window" ] || { echo "FAILED: no game window"; cat "$out/first-launch.log"; exit 1; }
-# Points of a 1280 x 720 window: the menu's New game, the briefing's Play, the tutorial's first page and the keys
-# that lie on the body.
-pause 6
-click 259 311
-pause 3
-xdotool key --window "$window" Escape
-pause 0.5
-xdotool key --window "$window" Escape
-pause 5
-click 1011 577
-pause 6
-click 640 360
-pause 2
-click 472 408
+launch_game "$out/data" "$out/first-launch.log" || fail "no game window"
+new_game_to_the_site || fail "the way in stopped"
+click 472 408  # the keys that lie on the body
 pause 3
 kill -9 "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=""
-
-printf 'relaunch\nexpect scene ConstructionSite\nexpect item Keys\n' > "$out/after-the-kill.play"
-"$playtest" --store "$out/data" --shots "$out/shots" "$out/after-the-kill.play" || {
-  echo "FAILED: Continue after the kill did not find the keys in the briefcase"
-  cat "$out/first-launch.log"
-  exit 1
-}
+continue_finds_the_keys "$out/data" || fail "Continue after the kill did not find the keys in the briefcase"
 echo "passed"

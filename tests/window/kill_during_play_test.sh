@@ -21,12 +21,11 @@ rm -rf "$out/data" "$out/check"
 data=$out/data
 
 source "$(dirname "$0")/virtual_display.sh"
+source "$(dirname "$0")/game_window.sh"
 start_virtual_display 301 370 1280x720x24 || exit 1
-game_pid=""
 trap 'kill $XVFB_PID 2>/dev/null; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null' EXIT
 
 seconds() { awk -v s="$1" -v p="$pace" 'BEGIN { print s * p }'; }
-alive() { kill -0 "$game_pid" 2>/dev/null; }
 # Sleeps, but wakes early when the game has died.
 pause() {
   local until
@@ -56,7 +55,8 @@ fail() {
 kills_in_play=0
 under_way=0
 for round in $(seq "$rounds"); do
-  "$game" --data-dir "$data" >"$out/round.log" 2>&1 &
+  game_log=$out/round.log
+  "$game" --data-dir "$data" >"$game_log" 2>&1 &
   game_pid=$!
   # One kill in four comes while the game starts; the others at any moment of the eight seconds after the way in.
   killer=""
@@ -70,17 +70,11 @@ for round in $(seq "$rounds"); do
     sleep 0.1
   done
   if [ -n "$window" ]; then
-    pause 5
     if [ "$under_way" = 1 ]; then
-      xdotool mousemove --window "$window" 259 253 click 1 2>/dev/null  # Continue
+      wait_for_scene Menu 30 && pause 1 && click 259 253 2>/dev/null  # Continue
     else
-      # New game, the intro skipped, the briefing's Play, the tutorial's first page.
-      xdotool mousemove --window "$window" 259 311 click 1 2>/dev/null
-      pause 3; xdotool key --window "$window" Escape 2>/dev/null
-      pause 0.5; xdotool key --window "$window" Escape 2>/dev/null
-      pause 5; xdotool mousemove --window "$window" 1011 577 click 1 2>/dev/null
-      pause 6; xdotool mousemove --window "$window" 640 360 click 1 2>/dev/null
-      alive && under_way=1  # the building site was reached: from now on the menu offers Continue
+      # From now on the menu offers Continue.
+      new_game_to_the_site >/dev/null 2>&1 && under_way=1
     fi
     if [ -z "$killer" ] && alive; then
       kills_in_play=$((kills_in_play + 1))

@@ -18,15 +18,13 @@ mkdir -p "$out"
 rm -rf "$out/data"
 
 source "$(dirname "$0")/virtual_display.sh"
+source "$(dirname "$0")/game_window.sh"
 start_virtual_display 371 440 3840x2160x24 || exit 1
-game_pid=""
 wm_pid=""
 trap 'kill $XVFB_PID $wm_pid 2>/dev/null; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null' EXIT
 openbox >/dev/null 2>&1 &
 wm_pid=$!
 
-pause() { sleep "$(awk -v s="$1" -v p="$pace" 'BEGIN { print s * p }')"; }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # What the window shows, for a look after a failure.
 shot() { command -v import >/dev/null && timeout 10 import -window root "$out/$1.png" 2>/dev/null; }
 # Coming back to the window opens the pause card, as it should; Escape closes it. The card is the only light thing
@@ -38,9 +36,9 @@ resume() {
   [ "$red" -gt 180 ] && { xdotool key --window "$window" Escape; pause 1; }
   return 0
 }
-fail() { echo "FAILED: $*"; tail -n 30 "$out/game.log"; exit 1; }
-alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game died $1"; }
-size() { xdotool windowsize "$window" "$1" "$2"; pause 0.7; alive "at $1 x $2"; shot "$phase-$1x$2"; }
+fail() { echo "FAILED: $*"; grep -v '^ALSA\|^AL lib' "$out/game.log" | tail -n 30; exit 1; }
+still_alive() { alive || fail "the game died $1"; }
+size() { xdotool windowsize "$window" "$1" "$2"; pause 0.7; still_alive "at $1 x $2"; shot "$phase-$1x$2"; }
 # The sizes a player can drag a window to, the minimised window and full screen both ways.
 push_about() {
   phase=$1
@@ -48,39 +46,26 @@ push_about() {
   size 1 1
   size 3800 240
   size 260 2100
-  xdotool windowminimize "$window"; pause 1; alive "minimised"
-  wmctrl -i -a "$window"; pause 1; alive "restored"
-  xdotool key --window "$window" alt+Return; pause 1.5; alive "in full screen"
-  xdotool key --window "$window" alt+Return; pause 1.5; alive "back from full screen"
+  xdotool windowminimize "$window"; pause 1; still_alive "minimised"
+  wmctrl -i -a "$window"; pause 1; still_alive "restored"
+  xdotool key --window "$window" alt+Return; pause 1.5; still_alive "in full screen"
+  xdotool key --window "$window" alt+Return; pause 1.5; still_alive "back from full screen"
   size 1280 720
   shot "$1"
 }
 
-"$game" --data-dir "$out/data" --size 1280x720 >"$out/game.log" 2>&1 &
-game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game_pid" --name '^Loose Ends' | tail -1)
-[ -n "$window" ] || fail "no game window"
+launch_game "$out/data" "$out/game.log" --size 1280x720 || fail "no game window"
 xdotool windowmove "$window" 0 0
-pause 6
+wait_for_scene Menu 60 || fail "the menu never came"
 # A second copy on the same save folder says why it cannot play and leaves the first alone.
 timeout 30 "$game" --data-dir "$out/data" >"$out/second.log" 2>&1
 second=$?
 [ "$second" = 1 ] && grep -q 'Another copy of Loose Ends' "$out/second.log" ||
   { cat "$out/second.log"; fail "the second copy on the same folder ended with $second"; }
-alive "when a second copy was started"
+still_alive "when a second copy was started"
 push_about menu
-# New game, the intro skipped, the briefing's Play, the tutorial's first page (points of a 1280 x 720 window).
-click 259 311
-pause 3
-xdotool key --window "$window" Escape
-pause 0.5
-xdotool key --window "$window" Escape
-pause 5
-click 1011 577
-pause 6
+new_game_to_the_site || fail "the way in stopped"
 resume
-click 640 360
-pause 2
 shot room
 push_about room
 resume
@@ -96,12 +81,10 @@ shot before-the-keys
 click 472 408
 pause 3
 shot after-the-keys
-alive "after the keys were picked up"
+still_alive "after the keys were picked up"
 grep -q -i 'runtime error\|AddressSanitizer\|terminate called' "$out/game.log" && fail "the game reported a fault"
 kill -9 "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=""
-printf 'relaunch\nexpect scene ConstructionSite\nexpect item Keys\n' >"$out/after.play"
-"$playtest" --store "$out/data" --shots "$out/shots" "$out/after.play" ||
-  fail "after the window was pushed about, the click did not pick up the keys"
+continue_finds_the_keys "$out/data" || fail "after the window was pushed about, the click did not pick up the keys"
 echo "passed"
