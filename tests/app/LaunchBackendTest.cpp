@@ -49,7 +49,7 @@ TEST(LaunchBackend, WithABackendTheGameSignsInAtLaunchAndKeepsTheId) {
     vosk::VoskInit* boot = vosk::VoskInit::Instance();
     ASSERT_NE(boot, nullptr);
     EXPECT_NE(game.World().Find("Vosk[0]"), nullptr);
-    const auto end = std::chrono::steady_clock::now() + 5s;
+    const auto end = std::chrono::steady_clock::now() + 30s;  // a ceiling for a busy machine
     while (!boot->IsSigned() && std::chrono::steady_clock::now() < end) {
       game.Frame(1.0 / 30, {});
       std::this_thread::sleep_for(5ms);

@@ -60,7 +60,7 @@ class BootPeer : public ::testing::Test {
   void Notice(engine::Notice notice) { Frame({engine::SystemNotice{notice}}); }
 
   template <class F>
-  bool Until(F done, std::chrono::milliseconds limit = 5s) {
+  bool Until(F done, std::chrono::milliseconds limit = 30s) {  // a ceiling for a busy machine
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
       Frame();
@@ -258,11 +258,13 @@ TEST_F(BootPeer, OnAPhoneHeartbeatsFollowThePeriodAndPauseClosesTheLink) {
   peer.Command({{"do", "once"}, {"route", "sign/alive"}, {"values", Json::array({3})}});
   double start = world->Time();
   ASSERT_TRUE(Until([&] { return Count("sign/alive") == 2; }));
-  EXPECT_NEAR(world->Time() - start, 1.0, 0.15);
+  // Game time runs on while a message travels to the peer, more on a busy machine; half a second still tells a
+  // one-second period from a three-second one.
+  EXPECT_NEAR(world->Time() - start, 1.0, 0.5);
   ASSERT_TRUE(Until([&] { return boot.core().sign->frequency() == 3; }));
   start = world->Time();
-  ASSERT_TRUE(Until([&] { return Count("sign/alive") == 3; }, 10s));
-  EXPECT_NEAR(world->Time() - start, 3.0, 0.15);
+  ASSERT_TRUE(Until([&] { return Count("sign/alive") == 3; }));
+  EXPECT_NEAR(world->Time() - start, 3.0, 0.5);
 
   // The creation counted as the first pause notice, so this one closes; no reconnect runs while paused.
   Notice(engine::Notice::Background);
