@@ -182,36 +182,30 @@ std::unique_ptr<Tween> Make(Object& o, std::function<T()> get, std::function<voi
   return tween;
 }
 
+// A tween of one of the object's own fields; it stops touching the field once the object is gone.
+template <class T>
+std::unique_ptr<Tween> FieldTo(Object& o, T Object::*field, T to, float seconds) {
+  Handle<Object> h(o);
+  return Make<T>(
+      o, [h, field] { return h ? (*h).*field : T{}; },
+      [h, field](T v) {
+        if (h) (*h).*field = v;
+      },
+      to, seconds);
+}
+
 }  // namespace
 
 std::unique_ptr<Tween> AlphaTo(Object& o, float alpha, float seconds) {
-  Handle<Object> h(o);
-  return Make<float>(
-      o, [h] { return h ? h->alpha : 0.0f; },
-      [h](float v) {
-        if (h) h->alpha = v;
-      },
-      alpha, seconds);
+  return FieldTo(o, &Object::alpha, alpha, seconds);
 }
 
 std::unique_ptr<Tween> GroupAlphaTo(Object& o, float alpha, float seconds) {
-  Handle<Object> h(o);
-  return Make<float>(
-      o, [h] { return h ? h->groupAlpha : 0.0f; },
-      [h](float v) {
-        if (h) h->groupAlpha = v;
-      },
-      alpha, seconds);
+  return FieldTo(o, &Object::groupAlpha, alpha, seconds);
 }
 
 std::unique_ptr<Tween> MoveTo(Object& o, Vec2 position, float seconds) {
-  Handle<Object> h(o);
-  return Make<Vec2>(
-      o, [h] { return h ? h->position : Vec2{}; },
-      [h](Vec2 v) {
-        if (h) h->position = v;
-      },
-      position, seconds);
+  return FieldTo(o, &Object::position, position, seconds);
 }
 
 std::unique_ptr<Tween> MoveWorldTo(Object& o, Vec2 position, float seconds) {
@@ -225,33 +219,15 @@ std::unique_ptr<Tween> MoveWorldTo(Object& o, Vec2 position, float seconds) {
 }
 
 std::unique_ptr<Tween> ScaleTo(Object& o, Vec2 scale, float seconds) {
-  Handle<Object> h(o);
-  return Make<Vec2>(
-      o, [h] { return h ? h->scale : Vec2{}; },
-      [h](Vec2 v) {
-        if (h) h->scale = v;
-      },
-      scale, seconds);
+  return FieldTo(o, &Object::scale, scale, seconds);
 }
 
 std::unique_ptr<Tween> RotateTo(Object& o, float degrees, float seconds) {
-  Handle<Object> h(o);
-  return Make<float>(
-      o, [h] { return h ? h->rotation : 0.0f; },
-      [h](float v) {
-        if (h) h->rotation = v;
-      },
-      degrees, seconds);
+  return FieldTo(o, &Object::rotation, degrees, seconds);
 }
 
 std::unique_ptr<Tween> TintTo(Object& o, Color color, float seconds) {
-  Handle<Object> h(o);
-  return Make<Color>(
-      o, [h] { return h ? h->tint : Color{}; },
-      [h](Color v) {
-        if (h) h->tint = v;
-      },
-      color, seconds);
+  return FieldTo(o, &Object::tint, color, seconds);
 }
 
 std::unique_ptr<Tween> FloatTo(const Lifetime* owner, std::function<float()> get, std::function<void(float)> set,

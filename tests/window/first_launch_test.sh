@@ -9,14 +9,9 @@ game=$1
 playtest=$2
 out=$3
 pace=${4:-1}
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-mkdir -p "$out"
-rm -rf "$out/data"
-
 source "$(dirname "$0")/virtual_display.sh"
+need_tools Xvfb xdotool
+prepare_output data
 source "$(dirname "$0")/game_window.sh"
 start_virtual_display 231 300 1280x720x24 || exit 1
 trap 'kill $XVFB_PID 2>/dev/null; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null' EXIT

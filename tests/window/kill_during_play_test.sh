@@ -12,15 +12,11 @@ out=$3
 rounds=$4
 pace=${5:-1}
 RANDOM=${6:-$$}
-for tool in Xvfb xdotool python3; do
-  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-mkdir -p "$out"
-rm -rf "$out/data" "$out/check"
+source "$(dirname "$0")/virtual_display.sh"
+need_tools Xvfb xdotool python3
+prepare_output data check
 data=$out/data
 
-source "$(dirname "$0")/virtual_display.sh"
 source "$(dirname "$0")/game_window.sh"
 start_virtual_display 301 370 1280x720x24 || exit 1
 trap 'kill $XVFB_PID 2>/dev/null; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null' EXIT

@@ -6,12 +6,10 @@
 set -u
 game=$1
 out=$2
-for tool in Xvfb sox xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-mkdir -p "$out"
-rm -rf "$out/data" "$out"/*.wav
+source "$(dirname "$0")/virtual_display.sh"
+need_tools Xvfb sox xdotool
+prepare_output data
+rm -f "$out"/*.wav
 # Runs the game with its mix written to the named wave file: mix NAME SECONDS DATA_DIR.
 mix() {
   printf '[general]\ndrivers = wave\n[wave]\nfile = %s\n' "$out/$1.wav" > "$out/$1.conf"
@@ -19,7 +17,6 @@ mix() {
 }
 # The RMS amplitude of a wave file from second 3 to second 6, once the menu's music has begun.
 level() { sox "$1" -n trim 3 3 stat 2>&1 | awk '/^RMS +amplitude/ {print $3}'; }
-source "$(dirname "$0")/virtual_display.sh"
 start_virtual_display 161 230 1280x720x24 || exit 1
 trap 'kill $XVFB_PID 2>/dev/null' EXIT
 # The splash and the menu's music: a few seconds are enough.

@@ -1,4 +1,23 @@
-# Sourced by the real-window tests: starts Xvfb on a free display number and exports DISPLAY.
+# Sourced by the real-window tests: the checks and folder every one of them begins with, and Xvfb started on a free
+# display number with DISPLAY exported.
+
+# Exits 77 (the test is skipped) when a named tool is not installed.
+need_tools() {
+  local tool
+  for tool; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+  done
+}
+
+# Makes the output folder `out` and empties the named folders below it. Leaks are not looked for in the game: the
+# system's graphics libraries keep memory until the process ends, and a game killed on purpose leaks by design.
+prepare_output() {
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  mkdir -p "$out"
+  local folder
+  for folder; do rm -rf "${out:?}/$folder"; done
+}
+
 # Usage: start_virtual_display FIRST LAST SCREEN, e.g. start_virtual_display 161 230 1280x720x24. It sets XVFB_PID and
 # returns non-zero, saying why, when no number is free or the server does not come up.
 start_virtual_display() {

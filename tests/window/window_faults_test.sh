@@ -10,14 +10,9 @@ game=$1
 playtest=$2
 out=$3
 pace=${4:-1}
-for tool in Xvfb openbox xdotool wmctrl; do
-  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-mkdir -p "$out"
-rm -rf "$out/data"
-
 source "$(dirname "$0")/virtual_display.sh"
+need_tools Xvfb openbox xdotool wmctrl
+prepare_output data
 source "$(dirname "$0")/game_window.sh"
 start_virtual_display 371 440 3840x2160x24 || exit 1
 wm_pid=""

@@ -5,17 +5,11 @@
 set -u
 probe=$1
 out=$2
-for tool in Xvfb openbox xdotool wmctrl; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (apt install xvfb openbox xdotool wmctrl)"
-    exit 77
-  fi
-done
-
+source "$(dirname "$0")/virtual_display.sh"
+need_tools Xvfb openbox xdotool wmctrl
 # The system's graphics libraries keep memory until the process ends; the unit tests check the platform's own leaks.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+prepare_output
 log="$out/window-probe.log"
-mkdir -p "$out"
 : > "$log"
 
 pids=()
@@ -23,16 +17,16 @@ cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; wait 2>/d
 trap cleanup EXIT
 fail() { echo "FAILED: $*"; echo "--- probe output:"; cat "$log"; exit 1; }
 
-source "$(dirname "$0")/virtual_display.sh"
 start_virtual_display 90 160 1600x900x24 || fail "no virtual display"
 pids+=("$XVFB_PID")
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 0.5
 
-# Waits until the log has a line matching $1 past line $2; prints that line.
+# Waits until the log has a line matching $1 past line $2, for at most 30 seconds (a busy machine is slow); prints
+# that line.
 await() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     line=$(tail -n +"$(( $2 + 1 ))" "$log" | grep -m1 -E "$1") && { echo "$line"; return 0; }
     sleep 0.1
   done
