@@ -4,13 +4,14 @@
 //   {"do":"received"}                      -> {"received": [every decrypted message so far, in order]}
 //   {"do":"push", "message":[route, ...]}  sends an encrypted message to every connection
 //   {"do":"raw", "text":"..."}             sends the text as the envelope, as it stands
-//   {"do":"silent", "route":"..."}         does not answer that route until told to answer it again:
-//   {"do":"answer", "route":"..."}
+//   {"do":"silent", "route":"..."}         does not answer that route until told to answer it again (a remote
+//   {"do":"answer", "route":"..."}         key's route also stands for each of its numbered routes, key/N)
 //   {"do":"once", "route":"...", "values":[...]}  answers the route's next request with these values
 //   {"do":"drop", "bye":true|false}        ends every connection, with or without the socket.io goodbye
 //   {"do":"stop"} / {"do":"resume"}        stops and resumes accepting connections
 //   {"do":"deaf"} / {"do":"hear"}          stops and resumes answering the clients' pings (the link stays up)
 //   {"do":"mailed", "address":"..."}       -> {"code": the code of the address's last pending confirmation, or null}
+//   {"do":"redis", "command":[name, ...]}  -> {"result": what redis answers to that command}
 // Every command answers one line, {"ok":true} unless it says otherwise.
 "use strict";
 const crypto = require("crypto");
@@ -265,7 +266,7 @@ async function main() {
       received.push(message);
       chain = chain.then(async () => {
         const route = message[0].split("#")[0];
-        if (silent.has(route)) return;
+        if (silent.has(route) || silent.has(route.replace(/\/\d+$/, ""))) return;
         let values;
         if (scripted.has(route)) {
           values = scripted.get(route);
@@ -334,6 +335,8 @@ async function main() {
       case "hear":
         deaf = command.do === "deaf";
         break;
+      case "redis":
+        return run(String(command.command[0]), command.command.slice(1).map(String)).then((result) => reply({ result }));
       case "mailed":
         return pendingFor(String(command.address)).then((entry) => reply({ code: entry ? String(entry.code) : null }));
       default:

@@ -18,10 +18,14 @@
 #include "../vosk/TestPeer.h"
 #include "Session.h"
 #include "Targeting.h"
+#include "engine/Label.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "frontend/account/AccountBackend.h"
 #include "game/Constants.h"
+#include "game/menu/MenuController.h"
 #include "game/state/Tools.h"
+#include "game/text/Texts.h"
 #include "vosk/Json.h"
 
 namespace {
@@ -122,6 +126,64 @@ class WardrobeSignIn : public ::testing::Test {
     return nullptr;
   }
 
+  // The wardrobe of a game just launched on `store`, its first help put away.
+  void OpenWardrobe(std::shared_ptr<game::Store> store) {
+    session->Launch(std::move(store));
+    ASSERT_TRUE(Until([&] { return World().SceneName() == "Menu"; }, 20s));
+    Click("OnClickCollection");
+    ASSERT_TRUE(Until([&] { return World().SceneName() == "Dummy" && Shown("GenericUIModal"); }));
+    Click("OnClickPositive");
+    ASSERT_TRUE(Until([&] { return !Shown("GenericUIModal"); }));
+  }
+  // From the wardrobe's main button to the right code typed in; what follows is the caller's. A code already sent
+  // is asked for at once.
+  void AskToSignIn() {
+    Click("OnClickButton");
+    ASSERT_TRUE(
+        Until([&] { return Shown("GenericUIModal") || Shown("EmailModal") || Shown("EmailConfirmationModal"); }));
+    if (Shown("GenericUIModal")) Click("OnClickPositive");
+    if (!Shown("EmailConfirmationModal")) {
+      ASSERT_TRUE(Until([&] { return Shown("EmailModal"); }));
+      session->Type(kAddress);
+      Click("PositiveClick");
+    }
+    ASSERT_TRUE(Until([&] { return Shown("EmailConfirmationModal"); }));
+    session->Type(peer.Command({{"do", "mailed"}, {"address", kAddress}})["code"].get<std::string>());
+    Key(engine::Key::Enter);
+  }
+  // Asks for deletion in the account's own warning and agrees.
+  void AskToDelete() {
+    Click("DeleteAccount");
+    ASSERT_TRUE(Until([&] { return Shown("GenericUIModal"); }));
+    Click("OnClickPositive");
+  }
+  // The notice bar is down and says the text of `key`.
+  bool Noted(const char* key) {
+    const auto* menu = World().FindComponent<game::MenuController>();
+    engine::Object* bar = World().Find("Notibar");
+    const engine::Label* label = bar ? bar->GetInChildren<engine::Label>() : nullptr;
+    return menu && menu->ShowingNotibar && label && label->Text() == game::Tools::GetString(key);
+  }
+  bool Loading() { return Shown("LoadingContainer"); }
+  bool SignedIn() { return game::Tools::GetPrefGlobalBool(game::EmailLogin, false); }
+  Json Brevaunt() {
+    const std::optional<Json> record = session->Store().Get("KestruneUser");
+    return record ? (*record)["brevaunt"] : Json();
+  }
+  // The backend's copy of the account's record, null when there is none.
+  Json Remote() {
+    const Json value = peer.Command({{"do", "redis"}, {"command", {"GET", "p1:KestruneUser"}}})["result"];
+    return value.is_string() ? vosk::ParseJson(value.get<std::string>()) : Json();
+  }
+  void Silence(bool silent) {
+    peer.Command({{"do", silent ? "silent" : "answer"}, {"route", "redis/key/p1:KestruneUser"}});
+  }
+  std::shared_ptr<game::Store> StoreHolding(const Json& brevaunt) {
+    auto store = session->FreshStore();
+    store->Set("KestruneUser", Json{{"kathrowe", Json::array()}, {"sorvinel", Json::array()}, {"brevaunt", brevaunt}});
+    return store;
+  }
+
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("wardrobe-sign-in-" + std::to_string(getpid()));
   vosk::test::TestPeer peer;
@@ -193,6 +255,51 @@ TEST_F(WardrobeSignIn, AFreshInstallSignsInByMailAfterAWrongCode) {
 
   const std::regex secret("\\bp1\\b|" + std::regex_replace(kAddress, std::regex("\\."), "\\.") + "|\\b" + code + "\\b");
   for (const std::string& line : lines->Lines()) EXPECT_FALSE(std::regex_search(line, secret)) << line;
+}
+
+TEST_F(WardrobeSignIn, ASecondStoreJoinsTheAccountAndDeletesItOnlyWhenTheBackendAnswers) {
+  // The first store opens the account with brevaunt items 6 and 1.
+  OpenWardrobe(StoreHolding({6, 1}));
+  AskToSignIn();
+  ASSERT_TRUE(Until([&] { return SignedIn() && Remote()["brevaunt"] == Json({6, 1}); }));
+
+  // The second, with 2 and 6, is a new player to the backend until it signs in with the same address.
+  OpenWardrobe(StoreHolding({2, 6}));
+  ASSERT_TRUE(Until([&] { return frontend::AccountBackend::Current()->PlayerId() == "p2"; }));
+  Silence(true);
+  AskToSignIn();
+  ASSERT_TRUE(Until([&] { return Loading(); }));
+  ASSERT_TRUE(Until([&] { return Noted("generic_error"); }, 20s)) << "a sign-in whose record never comes";
+  EXPECT_FALSE(Loading());
+  EXPECT_FALSE(SignedIn());
+  EXPECT_EQ(Brevaunt(), Json({2, 6}));
+  EXPECT_EQ(Remote()["brevaunt"], Json({6, 1}));
+  EXPECT_FALSE(Shown("Logout"));
+
+  Silence(false);
+  Settle(4);  // the message goes before the wardrobe takes another sign-in
+  AskToSignIn();
+  ASSERT_TRUE(Until([&] { return SignedIn() && Shown("Logout") && Remote()["brevaunt"] == Json({6, 1, 2}); }));
+  EXPECT_EQ(Brevaunt(), Json({6, 1, 2}));
+  EXPECT_EQ(frontend::AccountBackend::Current()->PlayerId(), "p1");
+
+  Silence(true);
+  AskToDelete();
+  ASSERT_TRUE(Until([&] { return Noted("generic_error"); }, 20s)) << "a deletion the backend never confirms";
+  EXPECT_FALSE(Loading());
+  EXPECT_TRUE(SignedIn());
+  EXPECT_TRUE(Shown("Logout"));
+  EXPECT_EQ(Brevaunt(), Json({6, 1, 2}));
+  EXPECT_EQ(Remote()["brevaunt"], Json({6, 1, 2}));
+
+  Silence(false);
+  Settle(4);
+  AskToDelete();
+  ASSERT_TRUE(Until([&] { return Noted("account_delete_successful"); }));
+  EXPECT_EQ(Remote(), Json());
+  ASSERT_TRUE(Until([&] { return World().SceneName() == "Dummy" && Shown("Button") && !Shown("Logout"); }));
+  EXPECT_FALSE(SignedIn());
+  EXPECT_FALSE(session->Store().Get("KestruneUser"));
 }
 
 }  // namespace
