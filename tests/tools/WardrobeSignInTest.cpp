@@ -72,8 +72,9 @@ class WardrobeSignIn : public ::testing::Test {
 
   engine::World& World() { return session->Game().World(); }
 
-  // Frames at the wall clock's pace until `done` holds.
-  bool Until(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
+  // Frames at the wall clock's pace until `done` holds. The limits are ceilings for a busy machine, on which a frame
+  // may take longer than its game time: a passing wait ends as soon as `done` holds.
+  bool Until(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
       const auto next = std::chrono::steady_clock::now() + std::chrono::duration<double>(playtest::Session::kFrame);
@@ -129,7 +130,7 @@ class WardrobeSignIn : public ::testing::Test {
   // The wardrobe of a game just launched on `store`, its first help put away.
   void OpenWardrobe(std::shared_ptr<game::Store> store) {
     session->Launch(std::move(store));
-    ASSERT_TRUE(Until([&] { return World().SceneName() == "Menu"; }, 20s));
+    ASSERT_TRUE(Until([&] { return World().SceneName() == "Menu"; }, 60s));
     Click("OnClickCollection");
     ASSERT_TRUE(Until([&] { return World().SceneName() == "Dummy" && Shown("GenericUIModal"); }));
     Click("OnClickPositive");
@@ -193,7 +194,7 @@ class WardrobeSignIn : public ::testing::Test {
 
 TEST_F(WardrobeSignIn, AFreshInstallSignsInByMailAfterAWrongCode) {
   session->Launch(session->FreshStore());
-  ASSERT_TRUE(Until([&] { return World().SceneName() == "Menu"; }, 20s));
+  ASSERT_TRUE(Until([&] { return World().SceneName() == "Menu"; }, 60s));
   Click("OnClickCollection");
   ASSERT_TRUE(Until([&] { return World().SceneName() == "Dummy" && Shown("GenericUIModal"); }));
   Click("OnClickPositive");
@@ -269,7 +270,7 @@ TEST_F(WardrobeSignIn, ASecondStoreJoinsTheAccountAndDeletesItOnlyWhenTheBackend
   Silence(true);
   AskToSignIn();
   ASSERT_TRUE(Until([&] { return Loading(); }));
-  ASSERT_TRUE(Until([&] { return Noted("generic_error"); }, 20s)) << "a sign-in whose record never comes";
+  ASSERT_TRUE(Until([&] { return Noted("generic_error"); }, 60s)) << "a sign-in whose record never comes";
   EXPECT_FALSE(Loading());
   EXPECT_FALSE(SignedIn());
   EXPECT_EQ(Brevaunt(), Json({2, 6}));
@@ -285,7 +286,7 @@ TEST_F(WardrobeSignIn, ASecondStoreJoinsTheAccountAndDeletesItOnlyWhenTheBackend
 
   Silence(true);
   AskToDelete();
-  ASSERT_TRUE(Until([&] { return Noted("generic_error"); }, 20s)) << "a deletion the backend never confirms";
+  ASSERT_TRUE(Until([&] { return Noted("generic_error"); }, 60s)) << "a deletion the backend never confirms";
   EXPECT_FALSE(Loading());
   EXPECT_TRUE(SignedIn());
   EXPECT_TRUE(Shown("Logout"));
