@@ -85,6 +85,7 @@ void RoomManager::PickUpBloodSheets() {
 void RoomManager::PickUpBedBars() {
   PickUp(Items::BED_BARS, Spot(Items::BED_BARS));
   Tools::RemoveReturnProgressPref(Items::BED_BARS);
+  Shout("room.take.bars");
 }
 
 void RoomManager::PickUpSigns() {
