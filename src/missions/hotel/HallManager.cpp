@@ -45,6 +45,8 @@ void HallManager::RestoreSceneState() {
   // Once the laundry is open and the clean sheets are gone from the cart, the maid moves on, taking the yes sign;
   // never while the fixer still has her keys, or they could not go back.
   if (LaundryOpen() && (Is(PREFS_HOTEL_CLEAN_SHEETS_USED) || Holds(Items::SHEETS)) && !Holds(Items::KEYS)) {
+    // The fixer comes back to an empty place by 504 and is told where the cart went.
+    if (CartShown()) Shout("hall.cart.gone");
     Set(PREFS_HOTEL_LAUNDRY_CAR_SHOWN, false);
     Set(PREFS_HOTEL_NEXT_ROOM_SIGN_YES, false);
   }

@@ -49,8 +49,9 @@ inline void FadeIn(std::string_view name, std::string_view parent = game::SCENE_
 inline void FadeOut(std::string_view name, game::Tools::Action done = {}) {
   game::Tools::FadeOutSprite(name, true, 0.5f, std::move(done));
 }
+// Safe in a timed routine that outlives the controller on the way to the menu.
 inline void Play(game::Clip clip) {
-  Controller().PlaySound(clip);
+  if (game::GameController* controller = game::GameController::instance()) controller->PlaySound(clip);
 }
 
 inline void ThrillerMusic() {

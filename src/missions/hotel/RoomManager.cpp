@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Skeleton.h"
 #include "game/inventory/GridItem.h"
 #include "game/room/Interactable.h"
 #include "game/scene/LoadScene.h"
@@ -22,7 +23,11 @@ constexpr std::string_view kBodyCloset = "BodyCloset";
 constexpr std::string_view kClosetClosed = "ClosetClosed";
 constexpr std::string_view kCoat = "Coat";
 constexpr std::string_view kDoorOpen = "DoorOpen";
+constexpr std::string_view kEvacuationPlan = "EvacuationPlan";
 constexpr std::string_view kTvTableClosed = "TvTableClosed";
+
+// The closet's bi-fold doors fold open or shut in this time, as "ClosetClosed" draws them frame by frame.
+constexpr float kClosetSwing = 0.45f;
 
 bool AnySignHangs() {
   return Is(PREFS_HOTEL_NEXT_ROOM_SIGN_YES) || Is(PREFS_HOTEL_NEXT_ROOM_SIGN_NO) || Is(PREFS_HOTEL_ROOM_SIGN_YES) ||
@@ -48,6 +53,8 @@ void RoomManager::RestoreSceneState() {
   if (Is(PREFS_HOTEL_DEAD_BODY_USED) || Holds(Items::DEAD_BODY)) HideWithSpot(Items::DEAD_BODY);
   if (Is(PREFS_HOTEL_ROOM_DOOR_OPENED, true)) {
     HideWithSpot(Items::SIGNS);
+    // The plan hangs on the door's inside, which only the shut door shows.
+    Tools::SetObjectInactive(kEvacuationPlan);
   } else {
     HideWithSpot(kDoorOpen);
     if (Holds(Items::SIGN_NO) || Holds(Items::SIGN_YES) || AnySignHangs()) HideWithSpot(Items::SIGNS);
@@ -68,6 +75,7 @@ void RoomManager::RestoreSceneState() {
 
 void RoomManager::PickUpDeadBody() {
   PickUp(Items::DEAD_BODY, Spot(Items::DEAD_BODY));
+  Shout("room.take.body");
 }
 
 void RoomManager::PickUpBloodSheets() {
@@ -77,6 +85,7 @@ void RoomManager::PickUpBloodSheets() {
 void RoomManager::PickUpBedBars() {
   PickUp(Items::BED_BARS, Spot(Items::BED_BARS));
   Tools::RemoveReturnProgressPref(Items::BED_BARS);
+  Shout("room.take.bars");
 }
 
 void RoomManager::PickUpSigns() {
@@ -91,6 +100,7 @@ void RoomManager::CloseDoor() {
   SpotOff(kDoorOpen);
   Set(PREFS_HOTEL_ROOM_DOOR_OPENED, false);
   FadeOut(kDoorOpen);
+  Tools::SetObjectActive(kEvacuationPlan, game::SCENE_ELEMENTS);
   Play(Sound::doorWoodClose);
   FadeIn(Items::SIGNS, game::ITEMS);
   SpotOn(Items::SIGNS);
@@ -104,16 +114,28 @@ void RoomManager::ClickCloset() {
   const bool bodyInside = Is(PREFS_HOTEL_DEAD_BODY_IN_CLOSET);
   if (Is(PREFS_HOTEL_CLOSET_OPENED)) {
     Play(Sound::foldingClosed);
-    FadeIn(kClosetClosed, game::SCENE_ELEMENTS, done);
+    Start(SwingCloset(false, done));
     if (bodyInside) FadeOut(kBodyCloset);
     Tools::SetObjectInactive(kCoat);
     return Set(PREFS_HOTEL_CLOSET_OPENED, false);
   }
   Play(Sound::foldingOpen);
   if (bodyInside) FadeIn(kBodyCloset, game::PEOPLE);
-  FadeOut(kClosetClosed, done);
+  Start(SwingCloset(true, done));
   Tools::SetObjectActive(kCoat, kShouts);
   Set(PREFS_HOTEL_CLOSET_OPENED);
+}
+
+// The doors swing through their drawn frames; open, they are folded against the jambs of the closet's own picture,
+// so the sprite goes once they are there.
+engine::Routine RoomManager::SwingCloset(bool open, game::Tools::Action done) {
+  if (engine::Object* doors = Tools::SetObjectActive(kClosetClosed, game::SCENE_ELEMENTS)) {
+    doors->alpha = 1;
+    if (engine::Skeleton* swing = doors->Get<engine::Skeleton>()) swing->Play(open ? "open" : "close");
+  }
+  co_await engine::Seconds(kClosetSwing);
+  if (open) Hide(kClosetClosed);
+  done();
 }
 
 void RoomManager::ClickCoat() {
@@ -130,7 +152,8 @@ void RoomManager::ClickTVTable() {
     return Set(PREFS_HOTEL_TV_TABLE_OPENED, false);
   }
   Play(Sound::drawerOpen);
-  Tools::FadeOutSprite(kTvTableClosed, false, 0.5f, done);
+  // Switched off once faded, so that the shelf and the knife drawn on the shut table stop taking taps.
+  Tools::FadeOutSprite(kTvTableClosed, true, 0.5f, done);
   Set(PREFS_HOTEL_TV_TABLE_OPENED);
 }
 
@@ -266,11 +289,13 @@ engine::Routine RoomManager::ShowPoliceScene() {
   FadeIn("PoliceRight", game::PEOPLE);
   co_await engine::Seconds(1);
   FadeIn("PoliceLeft", game::PEOPLE);
-  Controller().PlaySound(std::array{Sound::policeRadio, Sound::policeRadio2});
+  // A quit to the menu during the scene takes the controller and the overlay before the room and this routine.
+  if (game::GameController* controller = game::GameController::instance())
+    controller->PlaySound(std::array{Sound::policeRadio, Sound::policeRadio2});
   co_await engine::Seconds(2);
   FadeIn("PoliceTape", game::PEOPLE);
   co_await engine::Seconds(1.5);
-  Overlay().ShowRedPanel();
+  if (game::HUD* hud = game::HUD::Instance()) hud->ShowRedPanel();
 }
 
 }  // namespace missions::hotel

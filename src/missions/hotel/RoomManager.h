@@ -7,6 +7,7 @@
 
 #include "engine/Routine.h"
 #include "game/room/BaseManager.h"
+#include "game/room/Fades.h"
 
 namespace missions::hotel {
 
@@ -38,6 +39,7 @@ class RoomManager : public game::BaseManager {
   void BloodSheetsBack();
   void BodyBack();
   void HideBodyInCloset();
+  engine::Routine SwingCloset(bool open, game::Tools::Action done);
   engine::Routine ShowPoliceScene();
 
   bool fadeingCloset_ = false;
