@@ -21,6 +21,8 @@ class Store {
   virtual void Set(std::string_view key, const Json& value) = 0;
   virtual void Delete(std::string_view key) = 0;
   virtual void Save() = 0;
+  // True while the last save did not reach the disk; the one after it writes everything.
+  virtual bool SaveFailed() const { return false; }
 };
 
 class MemoryStore final : public Store {
@@ -33,7 +35,9 @@ class MemoryStore final : public Store {
   void Set(std::string_view key, const Json& value) override { entries_[std::string(key)] = value; }
   void Delete(std::string_view key) override { entries_.erase(std::string(key)); }
   void Save() override { ++saves; }
+  bool SaveFailed() const override { return failing; }
   int saves = 0;
+  bool failing = false;  // a disk that refuses every save, for the tests
 
  private:
   std::map<std::string, Json> entries_;
