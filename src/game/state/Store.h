@@ -35,9 +35,7 @@ class MemoryStore final : public Store {
   void Set(std::string_view key, const Json& value) override { entries_[std::string(key)] = value; }
   void Delete(std::string_view key) override { entries_.erase(std::string(key)); }
   void Save() override { ++saves; }
-  bool SaveFailed() const override { return failing; }
   int saves = 0;
-  bool failing = false;  // a disk that refuses every save, for the tests
 
  private:
   std::map<std::string, Json> entries_;
