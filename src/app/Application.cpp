@@ -8,6 +8,7 @@
 #include "game/dialog/SpeechHooks.h"
 #include "game/state/PrefsStore.h"
 #include "game/text/Texts.h"
+#include "game/ui/SaveNotice.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ Application::Application(Options options) {
   game::InstallGameServices();
   frontend::InstallFrontendServices();
   RegisterAll(*world_);
+  game::SaveNotice::Instance(*world_);
   world_->RegisterComponent("VoskInit", [] { return std::make_unique<vosk::VoskInit>(); });
   if (options.backend) {
     if (saved && !options.backend->prefs) options.backend->prefs = &saved->VoskPrefs();

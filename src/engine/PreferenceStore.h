@@ -21,6 +21,8 @@ class PreferenceStore {
   // Outside a frame the changes are on disk when this returns; inside one, at the frame's end. A save that fails is
   // reported by the store and tried again at the next one; it never interrupts play.
   virtual void Save() = 0;
+  // True while the last write failed: the player is told, and the next save tries again with every entry.
+  virtual bool SaveFailed() const { return false; }
 
   virtual void BeginFrame() = 0;
   virtual void EndFrame() = 0;

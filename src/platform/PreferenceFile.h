@@ -1,7 +1,8 @@
 // The saved game on disk: one file in the player's data folder holding every preference. What a frame changed
 // reaches the disk whole or not at all: a new file is written and synced, then renamed over the old one, whose last
 // good copy is kept beside it. A damaged file is set aside, never overwritten, and the last good copy is played on.
-// A failed save is logged and tried again while play goes on. Only one copy of the game may use a folder at a time.
+// A failed save is logged, reported to the game and tried again while play goes on. Only one copy of the game may use a
+// folder at a time.
 #pragma once
 
 #include <chrono>
@@ -67,7 +68,7 @@ class PreferenceFile final : public engine::PreferenceStore {
   void EndFrame() override;
 
   // True while the last attempt to write failed.
-  bool SaveFailed() const { return failed_; }
+  bool SaveFailed() const override { return failed_; }
   const std::filesystem::path& Path() const { return path_; }
 
  private:

@@ -1,7 +1,6 @@
 #include "game/hud/HUD.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/Label.h"
 #include "engine/World.h"
@@ -11,6 +10,7 @@
 #include "game/hud/HudHooks.h"
 #include "game/inventory/GridManager.h"
 #include "game/inventory/ItemsManager.h"
+#include "game/mission/Mission.h"
 #include "game/room/Fades.h"
 #include "game/state/Tools.h"
 
@@ -28,16 +28,10 @@ engine::Label* LabelOf(engine::Object* o) {
   return o ? o->GetInChildren<engine::Label>() : nullptr;
 }
 
-// Missions whose overlay has a map icon, with the item that must be held for it to show.
-struct MapMission {
-  std::string_view mission;
-  std::string_view item;
-};
-constexpr std::array<MapMission, 3> MAP_MISSIONS = {{{"Snow", "Map"}, {"Museum", "MuseumMap"}, {"Prison", "DuctMap"}}};
-
-const MapMission* MapOf(std::string_view mission) {
-  const auto it = std::ranges::find(MAP_MISSIONS, mission, &MapMission::mission);
-  return it == MAP_MISSIONS.end() ? nullptr : &*it;
+// The mission's record when it has a map.
+const Mission* MapOf(std::string_view mission) {
+  const Mission* record = Game::Exists() ? Game::Current().FindMission(mission) : nullptr;
+  return record && !record->mapItem.empty() && record->openMap ? record : nullptr;
 }
 
 }  // namespace
@@ -128,8 +122,8 @@ void HUD::OnCreate() {
 
   mapIcon = buttons ? buttons->Find("MapIcon") : nullptr;
   currentMission = Tools::GetCurrentMission();
-  const MapMission* map = MapOf(currentMission);
-  if (mapIcon && (!map || !ItemsManager::ContainsItem(map->item))) {
+  const Mission* map = MapOf(currentMission);
+  if (mapIcon && (!map || !ItemsManager::ContainsItem(map->mapItem))) {
     mapIcon->groupAlpha = 0;
     mapIcon->SetActive(false);
   }
@@ -391,6 +385,13 @@ void HUD::OverEnterSelectorsInventory(engine::Object& obj) {
 
 void HUD::OverExitSelectorsInventory(engine::Object& obj) {
   obj.scale = {1, 1};
+}
+
+void HUD::OpenMissionMap() {
+  if (ShowingLost() || Ask(Hooks().showingOptions) || Ask(Hooks().showingDialogOnly) || ModalOpen()) return;
+  if (GetWorld().Find("Pager") && Hooks().closePager) Hooks().closePager();
+  const Mission* map = MapOf(currentMission);
+  if (map && ItemsManager::ContainsItem(map->mapItem)) map->openMap(*this);
 }
 
 void HUD::ClickSnowMap() {

@@ -208,11 +208,8 @@ class HUD : public engine::Component {
   static constexpr float ACHIEVEMENT_SPEED = 0.35f, ACHIEVEMENT_STAY = 5;
   void ShowAchievement(const Achievements& achievement);
   void HideAchievement();
-  // The mission map of Snow, Museum and Prison, opened by M or the map icon.
+  // The map of a mission that has one, opened by M or the map icon while the briefcase holds it.
   void OpenMissionMap();
-  void OpenSnowMap();
-  void OpenMuseumMap();
-  void OpenPrisonMap();
   void ActivateSnowMap();
   void DeactivateSnowMap();
   // The pager icon's blink for a new hint or an idle player: 2 s, ending lit; with the pager's tone when asked.

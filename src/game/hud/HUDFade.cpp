@@ -5,11 +5,13 @@
 
 #include "engine/World.h"
 #include "game/Constants.h"
+#include "game/Game.h"
 #include "game/ads/AdsManager.h"
 #include "game/config/RemoteConfigManager.h"
 #include "game/config/RemoteConfigParams.h"
 #include "game/controller/GameController.h"
 #include "game/hud/HUD.h"
+#include "game/mission/Mission.h"
 #include "game/scene/AutoFade.h"
 #include "game/state/Tools.h"
 
@@ -17,15 +19,17 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view LAB = "Lab";
 constexpr std::string_view SUCCESS_KEY = "success";
 
 int Setting(std::string_view name) {
   return RemoteConfigManager::Instance().GetIntRemoteConfigParameter(name);
 }
 
-bool InLab() {
-  return Tools::GetCurrentMission() == LAB;
+// The mission being played names the settings that time its adverts; outside one, the usual ones hold.
+const Mission& Played() {
+  static const Mission none{};
+  const Mission* record = Game::Exists() ? Game::Current().FindMission(Tools::GetCurrentMission()) : nullptr;
+  return record ? *record : none;
 }
 
 // The targets of the overlay's delayed calls, which find their handlers by name.
@@ -152,7 +156,7 @@ void HUD::ArmTimers() {
 
 void HUD::TriggerAdsTimerScenes() {
   GameController::showInterstitialScenes = false;
-  const int minutes = Setting(InLab() ? RemoteConfigParams::AdsTimeScenesLab : RemoteConfigParams::AdsTimeScenes);
+  const int minutes = Setting(Played().adsTimeScenes);
   Timers().Invoke("SetupAdInterstitialScenes", static_cast<float>(minutes * 60));
 }
 
@@ -162,7 +166,7 @@ void HUD::SetupAdInterstitialScenes() {
 
 void HUD::TriggerAdsTimer() {
   GameController::showInterstitial = false;
-  const int seconds = Setting(InLab() ? RemoteConfigParams::AdsTimeLoseLab : RemoteConfigParams::AdsTimeLose);
+  const int seconds = Setting(Played().adsTimeLose);
   Timers().Invoke("SetupAdInterstitial", static_cast<float>(seconds));
 }
 

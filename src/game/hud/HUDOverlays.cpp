@@ -1,5 +1,5 @@
 // What the overlay shows besides the briefcase: the black panel that says how much time has passed while a room
-// changes behind it, the bars of a cut scene, the achievement bar, the mission maps, and the pager icon's blink.
+// changes behind it, the bars of a cut scene, the achievement bar, the map icon, and the pager icon's blink.
 #include <algorithm>
 #include <cctype>
 
@@ -9,51 +9,18 @@
 #include "game/achievements/Achievements.h"
 #include "game/hud/HUD.h"
 #include "game/hud/HudHooks.h"
-#include "game/inventory/ItemsManager.h"
 #include "game/room/Fades.h"
 #include "game/state/Tools.h"
+#include "game/ui/ScreenEdge.h"
 
 namespace game {
 
 namespace {
 
-// Half the height of the canvas: the top edge of the screen is at +TOP_EDGE, the bottom edge at -TOP_EDGE.
-constexpr float TOP_EDGE = 600;
 constexpr float MAP_ICON_ALPHA = 0.6f;
 constexpr float MAP_ICON_FADE = 0.5f;
 constexpr float PAGER_BLINK = 0.5f;
 constexpr int PAGER_BLINKS = 2;
-
-bool Ask(const std::function<bool()>& hook) {
-  return hook && hook();
-}
-
-bool ModalShowing(std::string_view modal) {
-  return Hooks().modalShowing ? Hooks().modalShowing(modal) : false;
-}
-
-void CloseModal(std::string_view modal) {
-  if (Hooks().closeModal) Hooks().closeModal(modal);
-}
-
-// The height of what an object draws itself, its children left out.
-float DrawnHeight(const engine::Object& o) {
-  float low = 0, high = 0;
-  bool any = false;
-  for (const engine::Picture& p : o.pictures) {
-    low = any ? std::min(low, p.box.y0) : p.box.y0;
-    high = any ? std::max(high, p.box.y1) : p.box.y1;
-    any = true;
-  }
-  return (high - low) * o.scale.y;
-}
-
-// The local y at which a bar of that height sits just beyond the top (above) or the bottom (below) of the screen.
-float HiddenY(const engine::Object& bar, float height, bool above) {
-  const float canvas = above ? TOP_EDGE + height / 2 : -TOP_EDGE - height / 2;
-  const engine::Affine parent = bar.Parent() ? bar.Parent()->WorldTransform() : engine::Affine{};
-  return parent.Inverse().Apply({bar.WorldPosition().x, canvas}).y;
-}
 
 engine::Tween& SlideTo(engine::Object& bar, float y, float seconds, engine::Ease ease) {
   auto& tween = Game::Current().World().GetTweens().Play(engine::MoveTo(bar, {bar.position.x, y}, seconds));
@@ -174,56 +141,6 @@ void HUD::HideAchievement() {
   away->Append(std::move(slide));
   away->SetOwner(this);
   GetWorld().GetTweens().Play(std::move(away));
-}
-
-void HUD::OpenMissionMap() {
-  if (ShowingLost() || Ask(Hooks().showingOptions) || Ask(Hooks().showingDialogOnly) || ModalOpen()) return;
-  if (GetWorld().Find("Pager") && Hooks().closePager) Hooks().closePager();
-  if (currentMission == "Snow")
-    OpenSnowMap();
-  else if (currentMission == "Museum")
-    OpenMuseumMap();
-  else if (currentMission == "Prison")
-    OpenPrisonMap();
-}
-
-void HUD::OpenSnowMap() {
-  if (!ItemsManager::ContainsItem("Map")) return;
-  if (GetWorld().SceneName() == "SnowMap") {
-    GetWorld().Dispatch({"MapManager:Exit", {}});
-    HideInventory(false);
-    return;
-  }
-  if ((Ask(Hooks().showingOptions) || Ask(Hooks().showingDialog)) && Hooks().clickEmpty) Hooks().clickEmpty();
-  Tools::SetPrefString("snowMapReturnScene", GetWorld().SceneName());
-  HideInventory(false);
-  if (Hooks().loadScene) Hooks().loadScene("SnowMap");
-}
-
-void HUD::OpenMuseumMap() {
-  if (!ItemsManager::ContainsItem("MuseumMap")) return;
-  for (const std::string_view other : {"ModalEmbalmmentBook", "ModalCartridge"})
-    if (GetWorld().Find(other) && ModalShowing(other)) CloseModal(other);
-  HideInventory(true);
-  if (GetWorld().Find("MapModal") && ModalShowing("MapModal")) {
-    CloseModal("MapModal");
-    return;
-  }
-  if (engine::Object* map = GetWorld().Instantiate("Prefabs/Museum/MapModal")) {
-    map->SetName("MapModal");
-    GetWorld().Dispatch({"Show", {}}, map);
-  }
-}
-
-void HUD::OpenPrisonMap() {
-  if (!ItemsManager::ContainsItem("DuctMap")) return;
-  if (GetWorld().Find("ModalDucts") && ModalShowing("ModalDucts")) {
-    CloseModal("ModalDucts");
-    return;
-  }
-  HideInventory(true);
-  if (engine::Object* ducts = GetWorld().Instantiate("Prefabs/Prison/ModalDucts"))
-    GetWorld().Dispatch({"Show", {}}, ducts);
 }
 
 void HUD::ActivateSnowMap() {

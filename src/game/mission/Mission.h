@@ -10,11 +10,13 @@ namespace engine {
 class World;
 }
 
+#include "game/config/RemoteConfigParams.h"
 #include "game/mission/MissionRules.h"
 #include "game/sound/Clips.h"
 
 namespace game {
 
+class HUD;
 class RecipeSteps;
 // What a rule of the loose-ends report may ask of the saved state of the mission it judges.
 class MissionFacts {
@@ -73,6 +75,13 @@ struct Mission {
   // A thing that refuses, with its own line, every pair naming it that the pair list does not know.
   std::string_view refusingThing;
   std::string_view refusingLine;
+  // The map of the mission, if it has one: the overlay shows its icon and M opens it while the briefcase holds
+  // mapItem. The opener finds the overlay's briefcase and the modals as they are and opens or closes the map.
+  std::string_view mapItem;
+  void (*openMap)(HUD& overlay) = nullptr;
+  // The settings that time the adverts between scenes (minutes) and after a loss (seconds) in this mission.
+  std::string_view adsTimeScenes = RemoteConfigParams::AdsTimeScenes;
+  std::string_view adsTimeLose = RemoteConfigParams::AdsTimeLose;
 };
 
 }  // namespace game

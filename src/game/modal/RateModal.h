@@ -1,24 +1,20 @@
-// Asks the player for a rating of the game; the positive button runs the caller's action.
+// Asks the player for a rating of the game, in the words its template gives; the positive button runs the caller's
+// action, the other only closes.
 #pragma once
 
 #include <string_view>
 
-#include "game/modal/FadingModal.h"
+#include "game/modal/QuestionModal.h"
 
 namespace game {
 
-class RateModal : public FadingModal {
+class RateModal : public QuestionModal {
  public:
   static inline bool Showing = false;
   static constexpr std::string_view kTemplate = "Prefabs/Common/RateModal";
 
   void OnCreate() override;
-  const engine::HandlerTable* Handlers() const override;
-
-  void Show(Action posCallback);
-  void OnClickPositive();
-
-  Action possitiveCallback;
+  void Show(Action posCallback) { Ask(std::move(posCallback)); }
 
  protected:
   void SetShowing(bool showing) override { Showing = showing; }

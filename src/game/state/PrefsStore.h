@@ -19,6 +19,7 @@ class PrefsStore final : public Store {
   void Set(std::string_view key, const Json& value) override;
   void Delete(std::string_view key) override;
   void Save() override;
+  bool SaveFailed() const override { return file_->SaveFailed(); }
 
   engine::PreferenceStore& File() { return *file_; }
   // The same entries as the backend client reads them (its player id lives among them).

@@ -21,6 +21,8 @@ class Store {
   virtual void Set(std::string_view key, const Json& value) = 0;
   virtual void Delete(std::string_view key) = 0;
   virtual void Save() = 0;
+  // True while the last save did not reach the disk; the one after it writes everything.
+  virtual bool SaveFailed() const { return false; }
 };
 
 class MemoryStore final : public Store {

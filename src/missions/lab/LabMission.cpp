@@ -43,6 +43,8 @@ const game::Mission& LabMission() {
       .recipes = DoLabItemsCombinations,
       .recipeOrder = LAB_RECIPE_ORDER,
       .report = LabReport(),
+      .adsTimeScenes = game::RemoteConfigParams::AdsTimeScenesLab,
+      .adsTimeLose = game::RemoteConfigParams::AdsTimeLoseLab,
   };
   return mission;
 }

@@ -23,6 +23,8 @@ const game::Mission& MuseumMission() {
       .recipes = DoMuseumItemsCombinations,
       .recipeOrder = MUSEUM_RECIPE_ORDER,
       .report = MuseumReport(),
+      .mapItem = MuseumItems::MUSEUM_MAP,
+      .openMap = OpenMuseumMap,
   };
   return mission;
 }

@@ -26,6 +26,10 @@ std::span<const std::string_view> MuseumPairs();
 std::span<const game::ReportRule> MuseumReport();
 std::span<const std::string_view> MuseumHints();
 
+// The mission's map, opened by M or the overlay's map icon. Opens the floor plan over the room, or closes it when it
+// shows.
+void OpenMuseumMap(game::HUD& overlay);
+
 // What two items of the briefcase make together in this mission; true when the combination was taken.
 bool DoMuseumItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
 inline constexpr int MUSEUM_RECIPE_ORDER = 4;

@@ -27,6 +27,8 @@ const game::Mission& PrisonMission() {
       .roomMusicVolume = 0.4f,
       .refusingThing = PrisonItems::WOOD_CRASHER,
       .refusingLine = "does.not.work.wood.crasher",
+      .mapItem = PrisonItems::DUCT_MAP,
+      .openMap = OpenPrisonMap,
   };
   return mission;
 }

@@ -25,6 +25,10 @@ std::span<const std::string_view> PrisonPairs();
 std::span<const game::ReportRule> PrisonReport();
 std::span<const std::string_view> PrisonHints();
 
+// The mission's map, opened by M or the overlay's map icon. Opens the plan of the ducts over the room, or closes it
+// when it shows.
+void OpenPrisonMap(game::HUD& overlay);
+
 // What two items of the briefcase make together in this mission; true when the combination was taken.
 bool DoPrisonItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
 inline constexpr int PRISON_RECIPE_ORDER = 3;

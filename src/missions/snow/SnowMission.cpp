@@ -23,6 +23,8 @@ const game::Mission& SnowMission() {
       .recipes = DoSnowItemsCombinations,
       .recipeOrder = SNOW_RECIPE_ORDER,
       .report = SnowReport(),
+      .mapItem = SnowItems::MAP,
+      .openMap = OpenSnowMap,
   };
   return mission;
 }

@@ -26,6 +26,10 @@ std::span<const std::string_view> SnowPairs();
 std::span<const game::ReportRule> SnowReport();
 std::span<const std::string_view> SnowHints();
 
+// The mission's map, opened by M or the overlay's map icon. Goes to the map of the roads, or back from it to the room
+// the player left.
+void OpenSnowMap(game::HUD& overlay);
+
 // What two items of the briefcase make together in this mission; true when the combination was taken.
 bool DoSnowItemsCombinations(std::string_view combination, game::RecipeSteps& steps);
 inline constexpr int SNOW_RECIPE_ORDER = 8;

@@ -6,7 +6,9 @@
 
 #include "../modal/ServicesFixture.h"
 #include "engine/Label.h"
+#include "game/modal/CoinsModal.h"
 #include "game/modal/GenericUIModal.h"
+#include "game/modal/RateModal.h"
 #include "game/text/LocalizationManager.h"
 #include "platform/OffscreenDisplay.h"
 #include "platform/SdlTextEngine.h"
@@ -61,6 +63,12 @@ TEST_P(ModalPicturesTest, EveryModalsWordsFitOverARoom) {
        [&](engine::Object& o) {
          o.Get<GenericUIModal>()->Show("", words.GetLocalizedValue("watch_ad_error"), "OK", "", {}, {});
        }},
+      {"coins", CoinsModal::kTemplate,
+       [&](engine::Object& o) {
+         o.Get<CoinsModal>()->Show(words.GetLocalizedValue("watch_ad"), words.GetLocalizedValue("watch_ad_content"),
+                                   [] {});
+       }},
+      {"rate", RateModal::kTemplate, [](engine::Object& o) { o.Get<RateModal>()->Show([] {}); }},
       {"coming-soon", GenericModal::kComingSoonTemplate, [](engine::Object& o) { o.Get<GenericModal>()->Show(); }},
       {"options", ConfigurationModal::kTemplate, [](engine::Object& o) { o.Get<ConfigurationModal>()->Show(0, true); }},
       {"room-options", ConfigurationModal::kSimpleTemplate,

@@ -20,14 +20,18 @@
 #include "game/inventory/ItemsManager.h"
 #include "game/state/Tools.h"
 #include "game/tutorial/GuidanceComponents.h"
+#include "missions/museum/MuseumMission.h"
+#include "missions/prison/PrisonMission.h"
+#include "missions/snow/SnowMission.h"
 
 namespace game::testing {
 
 inline const Mission CONSTRUCTION{.name = "Construction"};
 inline const Mission LAB{.name = "Lab"};
-inline const Mission SNOW{.name = "Snow"};
-inline const Mission MUSEUM{.name = "Museum"};
-inline const Mission PRISON{.name = "Prison"};
+// The missions with a map bring their own openers, as the real records do.
+inline const Mission SNOW{.name = "Snow", .mapItem = "Map", .openMap = missions::snow::OpenSnowMap};
+inline const Mission MUSEUM{.name = "Museum", .mapItem = "MuseumMap", .openMap = missions::museum::OpenMuseumMap};
+inline const Mission PRISON{.name = "Prison", .mapItem = "DuctMap", .openMap = missions::prison::OpenPrisonMap};
 inline const Mission* const MISSIONS[] = {&CONSTRUCTION, &LAB, &SNOW, &MUSEUM, &PRISON};
 
 // The baked templates in a folder of this test process's own (the tests run side by side), with the nulls that bake
