@@ -9,6 +9,7 @@
 #include "game/room/Fades.h"
 #include "game/room/Interactable.h"
 #include "game/state/Tools.h"
+#include "missions/war/WarClips.h"
 #include "missions/war/WarItems.h"
 #include "missions/war/WarKeys.h"
 #include "missions/war/WarScenes.h"
@@ -289,7 +290,7 @@ void WarTankManager::DoCombination(const game::GridItem& item, const game::Inter
     if (Is(PREFS_WAR_JEEP_ON)) return Shout("jeep.already.running");
     if (TankMoved()) return Shout("tank.already.moved");
     Earn(PREFS_WAR_JEEP_ON, 2);
-    PlaySound(Sound::carStart);
+    PlaySound(WarClips::jeepStart);
     Invoke("StartEngineLoop", 0.5f);
     return;
   }
