@@ -1,6 +1,8 @@
 #include "Expectations.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -137,6 +139,21 @@ const std::map<std::string, Maker>& Makers() {
            return Look{!v, name + (v ? " visible" : " hidden")};
          };
        }},
+      // `expect turned OBJECT DEGREES`: its own rotation, to half a degree, for a wheel or a lever that shows a state.
+      {"turned",
+       [](Player& p, const ScriptLine& line, std::string& expected) -> std::optional<Probe> {
+         if (line.words.size() != 3) return std::nullopt;
+         const std::string name = line.words[1];
+         const float degrees = std::strtof(line.words[2].c_str(), nullptr);
+         expected = fmt::format("{} turned to {} degrees", name, degrees);
+         return [&p, name, degrees]() -> Answer<Look> {
+           const auto all = p.Game().World().FindAll(name);
+           const auto live = std::ranges::find_if(all, [](const engine::Object* o) { return !o->Destroying(); });
+           if (live == all.end()) return Look{false, name + " absent"};
+           const float now = (*live)->rotation;
+           return Look{std::abs(now - degrees) <= 0.5f, fmt::format("{} turned to {} degrees", name, now)};
+         };
+       }},
       {"percent",
        [](Player&, const ScriptLine& line, std::string& expected) -> std::optional<Probe> {
          if (line.words.size() != 2) return std::nullopt;
@@ -187,7 +204,7 @@ Outcome Expectations::Check(Player& p, const ScriptLine& line) {
   const std::optional<Probe> probe = maker == Makers().end() ? std::nullopt : maker->second(p, line, expected);
   if (!probe)
     return Failure{
-        "an expectation: scene, item, no-item, key, global, said, visible, hidden, percent, lost or finished "
+        "an expectation: scene, item, no-item, key, global, said, visible, hidden, turned, percent, lost or finished "
         "with its value",
         "\"expect " + line.rest + "\""};
   Session& s = p.GetSession();

@@ -80,8 +80,8 @@ void HUD::OnCreate() {
 
   finishMission = Child("FinishMission");
   if (finishMission) {
-    finishShownY_ = finishMission->position.y;
-    finishMission->position.y = finishShownY_ - FINISH_SHOWN_Y;
+    finishShown_ = finishMission->position;
+    finishMission->position.x = finishShown_.x + FINISH_HIDDEN_X;
     finishMission->SetActive(false);
   }
   inventory = Child("SafeArea/Inventory");
@@ -405,10 +405,7 @@ void HUD::EndCircle() {
 void HUD::ShowFinishMission() {
   if (!finishMission) return;
   finishMission->SetActive(true);
-  GetWorld()
-      .GetTweens()
-      .Play(engine::MoveTo(*finishMission, {finishMission->position.x, finishShownY_}, SPEED))
-      .SetEase(engine::Ease::InSine);
+  GetWorld().GetTweens().Play(engine::MoveTo(*finishMission, finishShown_, SPEED)).SetEase(engine::Ease::InSine);
   Tools::SetPrefBool(PREFS_SHOWING_FINISH_MISSION, true);
 }
 
@@ -418,7 +415,7 @@ void HUD::HideFinishMission() {
     engine::Handle<engine::Object> button = finishMission;
     GetWorld()
         .GetTweens()
-        .Play(engine::MoveTo(*finishMission, {finishMission->position.x, finishShownY_ - FINISH_SHOWN_Y}, SPEED))
+        .Play(engine::MoveTo(*finishMission, {finishShown_.x + FINISH_HIDDEN_X, finishShown_.y}, SPEED))
         .SetEase(engine::Ease::InSine)
         .OnComplete([button] {
           if (button) button->SetActive(false);

@@ -31,7 +31,9 @@ class HUD : public engine::Component {
   static constexpr float FADE_SPEED = 0.5f;
   // The panel's offsets from where the template draws it open.
   static constexpr float OPEN_Y = -1200;
-  static constexpr float FINISH_SHOWN_Y = -195;
+  // The finish button waits this far right of where it rests, off the screen's edge and level with its place, so
+  // that sliding in and out it never passes over the briefcase above it.
+  static constexpr float FINISH_HIDDEN_X = 300;
   static constexpr std::string_view TEMPLATE = "Prefabs/HUD";
 
   ~HUD() override;
@@ -241,7 +243,7 @@ class HUD : public engine::Component {
   bool showingLost_ = false;
   bool duplicate_ = false;
   float inventoryOpenY_ = 0;
-  float finishShownY_ = 0;
+  engine::Vec2 finishShown_{};
   engine::Handle<engine::Tween> message_, seqPickedItems_;
   engine::RoutineHandle redPanelRoutine_;
 };

@@ -31,6 +31,7 @@ constexpr int kRockPositions = 6;
 constexpr const char* kOverBelts = "OverBelts";
 constexpr const char* kSceneElements = "SceneElements";
 constexpr const char* kContainerFull = "ContainerFull";
+constexpr float kValveOpen = 90, kValveShut = 0, kValveSeconds = 2;
 
 std::string Numbered(std::string_view base, int n) {
   return std::string(base) + std::to_string(n);
@@ -78,6 +79,9 @@ bool WarFoundryManager::BodyOnBelt() const {
 
 void WarFoundryManager::RestoreSceneState() {
   if (Holds(Items::METAL_BRUSH)) HideWithSpot(Items::METAL_BRUSH);
+  // The hand wheel stands as the gas was left: a quarter turn open, upright shut.
+  if (engine::Object* valve = Tools::Find(Items::VALVE))
+    valve->rotation = Is(PREFS_WAR_OVEN_GAS_OPENED) ? kValveOpen : kValveShut;
   for (int k = 1; k <= kBeltFrames; ++k) Tools::InitSpriteFadedOut(Numbered("Belt", k));
   const bool fixed = Is(PREFS_WAR_BELT_FIXED), running = Is(PREFS_WAR_BELT_RUNNING);
   if (fixed) {
@@ -213,14 +217,14 @@ void WarFoundryManager::SayWait() {
   Shout(Is(PREFS_WAR_DEAD_BODY_USED) ? "wait.for.body.in.oven" : "wait.for.rocks.in.oven");
 }
 
-void WarFoundryManager::TurnValve(const char* line) {
+void WarFoundryManager::TurnValve(float degrees, const char* line) {
   PlaySound(Sound::metalSlide);
   engine::Object* valve = Tools::Find(Items::VALVE);
   const std::string said = line;
   if (!valve) return Shout(said);
   GetWorld()
       .GetTweens()
-      .Play(engine::RotateTo(*valve, 90, 2))
+      .Play(engine::RotateTo(*valve, degrees, kValveSeconds))
       .SetOwner(this)
       .OnComplete([h = engine::Handle<WarFoundryManager>(this), said] {
         if (h) h->Shout(said);
@@ -234,7 +238,7 @@ void WarFoundryManager::ClickValve() {
     Set(PREFS_WAR_OVEN_ON_HIGH, false);
     Set(PREFS_WAR_OVEN_GAS_OPENED, false);
     Tools::AddReturnProgressPref(PREFS_WAR_OVEN_ON_HIGH);
-    TurnValve("gas.closed");
+    TurnValve(kValveShut, "gas.closed");
     Controller().DestroyAudioSource(Sound::metalBoilingLoop);
     Stop(foundryTop_);
     Stop(foundryBottomHigh_);
@@ -249,7 +253,7 @@ void WarFoundryManager::ClickValve() {
   if (Won()) return Shout("no.need.to.turn.on.gas");
   if (open) return Shout("gas.already.open");
   Set(PREFS_WAR_OVEN_GAS_OPENED);
-  TurnValve("gas.opened");
+  TurnValve(kValveOpen, "gas.opened");
   Tools::AddProgressPref(PREFS_WAR_OVEN_GAS_OPENED, 1);
 }
 

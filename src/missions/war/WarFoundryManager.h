@@ -37,7 +37,7 @@ class WarFoundryManager : public WarRoom {
  private:
   bool BodyOnBelt() const;
   void SayWait();
-  void TurnValve(const char* line);
+  void TurnValve(float degrees, const char* line);
   void UpdateNeedle(float speed);
   void StartBelt();
   void StartLiquid();

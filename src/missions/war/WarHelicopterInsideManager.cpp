@@ -6,6 +6,7 @@
 #include "game/room/Fades.h"
 #include "game/state/Tools.h"
 #include "missions/war/FlameCycle.h"
+#include "missions/war/WarClips.h"
 #include "missions/war/WarItems.h"
 #include "missions/war/WarKeys.h"
 #include "missions/war/WarScenes.h"
@@ -73,13 +74,14 @@ void WarHelicopterInsideManager::ClickKitchen() {
     stoveOn_ = true;
     StartStove();
     Earn(PREFS_WAR_KITCHEN_ON, 1);
-    return;
+    return Shout("stove.lit");
   }
   Tools::AddReturnProgressPref(PREFS_WAR_KITCHEN_ON);
   PlaySound(Sound::stoveOff);
   stoveOn_ = false;
   StopStove();
   Set(PREFS_WAR_KITCHEN_ON, false);
+  Shout("stove.turned.off");
 }
 
 void WarHelicopterInsideManager::ReturnPliers() {
@@ -120,8 +122,9 @@ void WarHelicopterInsideManager::DoCombination(const game::GridItem& item, const
   if (pair.Is(Items::KITCHEN, Items::JAR_FUEL_ROPE)) {
     if (!Is(PREFS_WAR_KITCHEN_ON)) return Shout("kitchen.off");
     Take(Items::JAR_FUEL_ROPE);
+    PlaySound(WarClips::torchLight);
     PickUp(Items::TORCH);
-    return;
+    return Shout("torch.lit");
   }
   Shout("does.not.work");
 }

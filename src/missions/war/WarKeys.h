@@ -55,9 +55,11 @@ inline constexpr std::string_view PREFS_WAR_JEEP_HOOD_OPEN = "warJeepHoodOpen";
 inline constexpr std::string_view PREFS_WAR_HOSE_IN_JEEP = "warHoseInJeep";
 // Once-key of the warning the station gives on the first visit, before anyone walks at the wire.
 inline constexpr std::string_view PREFS_WAR_STATION_ARRIVAL_SHOUT = "warStationArrivalShout";
+// Once-key of the line that reads the detector's red lamp the first time it lights.
+inline constexpr std::string_view PREFS_WAR_DETECTOR_SHOUT = "warDetectorShout";
 
 // Every key above, in this order.
-inline constexpr std::array<std::string_view, 47> STATE_KEYS = {
+inline constexpr std::array<std::string_view, 48> STATE_KEYS = {
     PREFS_WAR_HELICOPTER_EXPLODED,
     PREFS_WAR_HOSE_USED,
     PREFS_WAR_MINES_NODE,
@@ -105,6 +107,7 @@ inline constexpr std::array<std::string_view, 47> STATE_KEYS = {
     PREFS_WAR_JEEP_HOOD_OPEN,
     PREFS_WAR_HOSE_IN_JEEP,
     PREFS_WAR_STATION_ARRIVAL_SHOUT,
+    PREFS_WAR_DETECTOR_SHOUT,
 };
 
 }  // namespace missions::war

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "game/Constants.h"
 #include "game/controller/GameController.h"
+#include "game/cues/OnceOnlyCues.h"
 #include "game/room/Fades.h"
 #include "game/state/Tools.h"
 #include "game/text/Texts.h"
@@ -79,6 +80,8 @@ void WarMineFieldManager::Blink() {
   if (metalDetector_->Playing(kBlinkTrack)) return;
   metalDetector_->Play(kBlinkTrack, kBlink, true);
   Controller().PlaySound(Sound::tap, 0.7f, true);
+  // The first light says what it means, since nothing else in the field does.
+  Tools::ShoutOnlyOnce(PREFS_WAR_DETECTOR_SHOUT, "detector.blinks");
 }
 
 void WarMineFieldManager::StopBlink() {

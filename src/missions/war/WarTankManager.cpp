@@ -9,6 +9,7 @@
 #include "game/room/Fades.h"
 #include "game/room/Interactable.h"
 #include "game/state/Tools.h"
+#include "missions/war/WarClips.h"
 #include "missions/war/WarItems.h"
 #include "missions/war/WarKeys.h"
 #include "missions/war/WarScenes.h"
@@ -22,8 +23,10 @@ using Items = WarItems;
 namespace {
 
 constexpr int kWheels = 8;
-// The tow: both vehicles leave to the left by this much, and the jeep comes back alone.
+// The tow: both vehicles leave to the left by this much, and the jeep comes back alone. They drive out past the near
+// corner of the yard, down the screen as they go, so the tank passes below the foundry's door and not over it.
 constexpr float kTowDistance = 3514;
+constexpr float kTowDrop = 600;
 constexpr float kTowSeconds = 6;
 constexpr float kBackSeconds = 2;
 constexpr const char* kRunLeft = "run-left";
@@ -44,8 +47,8 @@ void WarTankManager::OnCreate() {
   for (int i = 1; i <= kWheels; ++i)
     if (engine::Object* wheel = root.FindDeep("Wheel" + std::to_string(i)))
       if (engine::Skeleton* skeleton = wheel->Get<engine::Skeleton>()) wheels_.emplace_back(skeleton);
-  if (jeepOver_) jeepHome_ = jeepOver_->position.x;
-  if (tank_) tankHome_ = tank_->position.x;
+  if (jeepOver_) jeepHome_ = jeepOver_->position;
+  if (tank_) tankHome_ = tank_->position;
   WarRoom::OnCreate();
 }
 
@@ -208,10 +211,10 @@ void WarTankManager::MoveJeep() {
   if (jeep_) jeep_->Play(kRunLeft, true);
   engine::Tweens& tweens = GetWorld().GetTweens();
   if (jeepOver_)
-    tweens.Play(engine::MoveTo(*jeepOver_, {jeepHome_ - kTowDistance, jeepOver_->position.y}, kTowSeconds))
+    tweens.Play(engine::MoveTo(*jeepOver_, jeepHome_ - engine::Vec2{kTowDistance, kTowDrop}, kTowSeconds))
         .SetEase(engine::Ease::InSine);
   if (!tank_) return JeepBack();
-  tweens.Play(engine::MoveTo(*tank_, {tankHome_ - kTowDistance, tank_->position.y}, kTowSeconds))
+  tweens.Play(engine::MoveTo(*tank_, tankHome_ - engine::Vec2{kTowDistance, kTowDrop}, kTowSeconds))
       .SetEase(engine::Ease::InSine)
       .SetOwner(this)
       .OnComplete(Then(this, &WarTankManager::JeepBack));
@@ -227,7 +230,7 @@ void WarTankManager::JeepBack() {
   if (!jeepOver_) return JeepHome();
   GetWorld()
       .GetTweens()
-      .Play(engine::MoveTo(*jeepOver_, {jeepHome_, jeepOver_->position.y}, kBackSeconds))
+      .Play(engine::MoveTo(*jeepOver_, jeepHome_, kBackSeconds))
       .SetOwner(this)
       .OnComplete(Then(this, &WarTankManager::JeepHome));
 }
@@ -289,7 +292,7 @@ void WarTankManager::DoCombination(const game::GridItem& item, const game::Inter
     if (Is(PREFS_WAR_JEEP_ON)) return Shout("jeep.already.running");
     if (TankMoved()) return Shout("tank.already.moved");
     Earn(PREFS_WAR_JEEP_ON, 2);
-    PlaySound(Sound::carStart);
+    PlaySound(WarClips::jeepStart);
     Invoke("StartEngineLoop", 0.5f);
     return;
   }

@@ -45,7 +45,7 @@ class WarTankManager : public WarRoom {
   engine::Handle<engine::Object> jeepOver_, tank_, spotlights_;
   engine::Handle<engine::Skeleton> jeep_;
   std::vector<engine::Handle<engine::Skeleton>> wheels_;
-  float jeepHome_ = 0, tankHome_ = 0;
+  engine::Vec2 jeepHome_{}, tankHome_{};
   float speed_ = 0;
   bool openingHood_ = false, openingFuel_ = false;
 };

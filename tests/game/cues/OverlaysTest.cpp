@@ -99,6 +99,28 @@ TEST_F(Overlays, CutSceneBarsSlideInFromTheEdgesAndOutAgain) {
   EXPECT_NEAR(TopEdge(bottom), -600, 1);
 }
 
+// The finish button comes in level with where it rests, below the briefcase: a tap meant for it, at any moment of
+// its slide, can never land on the case.
+TEST_F(Overlays, TheFinishButtonSlidesInAndOutBelowTheBriefcase) {
+  MakeOverlay();
+  engine::Object& finish = *hud->finishMission;
+  const engine::Object& briefcase = *hud->briefcase;
+  const engine::Vec2 rest = finish.position + engine::Vec2{-HUD::FINISH_HIDDEN_X, 0};
+  hud->ShowFinishMission();
+  for (float t = 0; t < 0.6f; t += STEP) {
+    EXPECT_LT(TopEdge(finish), BottomEdge(briefcase)) << "at " << t << " s";
+    Frame();
+  }
+  EXPECT_NEAR(finish.position.x, rest.x, 0.5f);
+  EXPECT_NEAR(finish.position.y, rest.y, 0.5f);
+  hud->HideFinishMission();
+  for (float t = 0; t < 0.6f; t += STEP) {
+    EXPECT_LT(TopEdge(finish), BottomEdge(briefcase)) << "at " << t << " s";
+    Frame();
+  }
+  EXPECT_FALSE(finish.ActiveSelf());
+}
+
 TEST_F(Overlays, TheAchievementBarNamesTheDeedAndGoesAwayAfterFiveSeconds) {
   MakeOverlay();
   engine::Object& bar = *hud->achievementsBar;
