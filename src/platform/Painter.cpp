@@ -38,32 +38,79 @@ Painter::Painter(SDL_Renderer& renderer, const std::filesystem::path& contentFol
                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
       premultiplied_(SupportsBlend(renderer, premultipliedBlend_)),
-      pictures_(renderer, contentFolder, premultiplied_) {}
+      pictures_(renderer, contentFolder, premultiplied_),
+      canKeep_(SDL_RenderTargetSupported(&renderer) == SDL_TRUE) {}
 
 void Painter::Draw(const engine::DrawList& list, engine::PixelSize output) {
   viewport_ = engine::Viewport::For(output);
-  SDL_RenderSetClipRect(&renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(&renderer_);
-
   const engine::Vec2 topLeft = viewport_.ToPixels({viewport_.visible.x0, viewport_.visible.y1});
   const engine::Vec2 bottomRight = viewport_.ToPixels({viewport_.visible.x1, viewport_.visible.y0});
   const SDL_Rect canvas{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
                         static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
                         static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+  for (auto& [key, text] : texts_) text.used = false;
+
+  StillLayers::Plan plan = still_.Next(list, output);
+  bool fresh = false;
+  SDL_Texture* kept = plan.kept > 0 ? KeptPicture(output, fresh) : nullptr;
+  if (!kept) {
+    still_.Forget();
+    plan = {};
+  }
+  plan.redraw = plan.redraw || fresh;
+  if (plan.redraw) {
+    SDL_SetRenderTarget(&renderer_, kept);
+    Begin(list, canvas);
+    DrawItems(list, 0, plan.kept);
+    SDL_SetRenderTarget(&renderer_, nullptr);
+  }
+  if (kept) {
+    // The same pixels, copied one for one.
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_RenderCopy(&renderer_, kept, nullptr, nullptr);
+    SDL_RenderSetClipRect(&renderer_, &canvas);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  } else {
+    Begin(list, canvas);
+  }
+  DrawItems(list, plan.kept, list.items.size());
+  std::erase_if(texts_, [](const auto& entry) { return !entry.second.used; });
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+}
+
+void Painter::Begin(const engine::DrawList& list, const SDL_Rect& canvas) {
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(&renderer_);
   SDL_RenderSetClipRect(&renderer_, &canvas);
   const SDL_Color clear = ToSdl(list.clear);
   SDL_SetRenderDrawColor(&renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderFillRect(&renderer_, &canvas);
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+}
 
-  for (auto& [key, text] : texts_) text.used = false;
-  for (const engine::DrawItem& item : list.items) {
-    std::visit([this](const auto& draw) { DrawItem(draw); }, item);
+void Painter::DrawItems(const engine::DrawList& list, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) std::visit([this](const auto& draw) { DrawItem(draw); }, list.items[i]);
+}
+
+SDL_Texture* Painter::KeptPicture(engine::PixelSize output, bool& fresh) {
+  if (!canKeep_) return nullptr;
+  int width = 0, height = 0;
+  if (kept_ && SDL_QueryTexture(kept_.get(), nullptr, nullptr, &width, &height) == 0 && width == output.width &&
+      height == output.height)
+    return kept_.get();
+  kept_.reset(
+      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.width, output.height));
+  if (!kept_) {
+    spdlog::warn("Drawing every layer of every frame: no picture to keep the still ones in ({})", SDL_GetError());
+    canKeep_ = false;
+    return nullptr;
   }
-  std::erase_if(texts_, [](const auto& entry) { return !entry.second.used; });
-  SDL_RenderSetClipRect(&renderer_, nullptr);
+  fresh = true;
+  SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+  return kept_.get();
 }
 
 TexturePtr Painter::MakeTexture(SDL_Surface& surface) {

@@ -13,6 +13,7 @@
 #include "platform/PictureCache.h"
 #include "platform/SdlHandles.h"
 #include "platform/SdlTextEngine.h"
+#include "platform/StillLayers.h"
 
 namespace platform {
 
@@ -20,12 +21,20 @@ class Painter {
  public:
   Painter(SDL_Renderer& renderer, const std::filesystem::path& contentFolder, SdlTextEngine& text);
 
-  // Draws the list into the renderer's target of the given size; the caller presents it.
+  // Draws the list into the window (the renderer's default target) of the given size; the caller presents it.
   void Draw(const engine::DrawList& list, engine::PixelSize output);
+  // The renderer lost its target textures: the kept still layers are drawn again.
+  void ForgetStillLayers() { still_.Forget(); }
   void Preload(const std::vector<std::string>& files) { pictures_.Preload(files); }
   void Release(const std::vector<std::string>& files) { pictures_.Release(files); }
 
  private:
+  // Black bars around the canvas, the canvas cleared, and clipped to it.
+  void Begin(const engine::DrawList& list, const SDL_Rect& canvas);
+  void DrawItems(const engine::DrawList& list, size_t from, size_t to);
+  // A target texture as large as the window for the still layers, fresh when just made; null where the renderer
+  // has none.
+  SDL_Texture* KeptPicture(engine::PixelSize output, bool& fresh);
   void DrawItem(const engine::PictureDraw& picture);
   void DrawItem(const engine::TextDraw& text);
   void DrawItem(const engine::RectDraw& rect);
@@ -52,6 +61,9 @@ class Painter {
   PictureCache pictures_;
   engine::Viewport viewport_;
   std::map<std::string, CachedText> texts_;  // kept while they stay on screen
+  StillLayers still_;
+  TexturePtr kept_;
+  bool canKeep_;
 };
 
 }  // namespace platform
