@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,13 @@ class Painter {
   // Black bars around the canvas, the canvas cleared, and clipped to it.
   void Begin(const engine::DrawList& list, const SDL_Rect& canvas);
   void DrawItems(const engine::DrawList& list, size_t from, size_t to);
-  // A target texture as large as the window for the still layers, fresh when just made; null where the renderer
-  // has none.
-  SDL_Texture* KeptPicture(engine::PixelSize output, bool& fresh);
+  // A target texture as large as the window, in texture; fresh when just made, null where the renderer has none.
+  SDL_Texture* Target(TexturePtr& texture, engine::PixelSize output, bool& fresh);
   void DrawItem(const engine::PictureDraw& picture);
   void DrawItem(const engine::TextDraw& text);
   void DrawItem(const engine::RectDraw& rect);
   void DrawItem(const engine::MaskDraw& mask);
+  void DrawMaskRing(const engine::MaskDraw& mask);
   // A texture stretched over box (canvas units, y up), moved by transform.
   void DrawTexture(SDL_Texture& texture, const engine::Box& box, const engine::Affine& transform, engine::Color tint,
                    float opacity);
@@ -61,8 +62,12 @@ class Painter {
   PictureCache pictures_;
   engine::Viewport viewport_;
   std::map<std::string, CachedText> texts_;  // kept while they stay on screen
+  engine::PixelSize output_;
+  SDL_Rect canvas_{};
   StillLayers still_;
   TexturePtr kept_;
+  TexturePtr mask_;
+  std::optional<engine::MaskDraw> maskDrawn_;  // what mask_ holds
   bool canKeep_;
 };
 
