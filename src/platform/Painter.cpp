@@ -101,8 +101,8 @@ SDL_Texture* Painter::Target(TexturePtr& texture, engine::PixelSize output, bool
   if (texture && SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height) == 0 && width == output.width &&
       height == output.height)
     return texture.get();
-  texture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.width,
-                                  output.height));
+  texture.reset(
+      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.width, output.height));
   if (!texture) {
     spdlog::warn("Drawing every layer of every frame: no picture to keep the still ones in ({})", SDL_GetError());
     canKeep_ = false;
