@@ -24,8 +24,11 @@ class Painter {
 
   // Draws the list into the window (the renderer's default target) of the given size; the caller presents it.
   void Draw(const engine::DrawList& list, engine::PixelSize output);
-  // The renderer lost its target textures: the kept still layers are drawn again.
-  void ForgetStillLayers() { still_.Forget(); }
+  // The renderer lost its target textures: the kept still layers and mask are drawn again.
+  void ForgetStillLayers() {
+    still_.Forget();
+    maskDrawn_.reset();
+  }
   void Preload(const std::vector<std::string>& files) { pictures_.Preload(files); }
   void Release(const std::vector<std::string>& files) { pictures_.Release(files); }
 

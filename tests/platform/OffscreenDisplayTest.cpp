@@ -209,21 +209,24 @@ TEST_F(OffscreenDisplayTest, PreloadedPicturesDrawAndReleasedOnesComeBackWhenNee
   EXPECT_GT(display.PixelAt(static_cast<int>(red.x), static_cast<int>(red.y)).r, 240);
 }
 
-// Frames whose first layers stand still draw those from a kept picture. Whatever changes from frame to frame, in front
-// of the still layers or among them, each frame must come out pixel for pixel as if drawn afresh.
+// Frames whose first layers stand still draw those from a kept picture, and the mask from one of its own. Whatever
+// changes from frame to frame, in front of the still layers or among them, each frame must come out pixel for pixel
+// as if drawn afresh.
 TEST_F(OffscreenDisplayTest, KeptStillLayersDrawTheSamePixelsAsAFreshFrame) {
-  const auto frame = [](float x, float firstAlpha, engine::Color clear) {
+  // A picture moving in front, the first layer fading, the ground changing, and the tutorial's mask over it all.
+  const auto frame = [](float x, float firstAlpha, engine::Color clear, float holeX = 0) {
     engine::DrawList list = Scene();
     list.clear = clear;
     std::get<engine::PictureDraw>(list.items[0]).alpha = firstAlpha;
     list.items.push_back(engine::PictureDraw{
         "pictures/probe.png", {-100, -50, 100, 50}, engine::Affine::Make({x, 0}, 0, {1, 1}), {1, 1, 1, 0.7f}, 1});
+    list.items.push_back(engine::MaskDraw{{0, 0, 0, 0.6f}, {holeX - 200, -150, holeX + 200, 150}, true});
     return list;
   };
   const std::vector<engine::DrawList> frames = {
-      frame(0, 1, kClear),   frame(0, 1, kClear),     frame(40, 1, kClear),     frame(80, 1, kClear),
-      frame(80, 1, kClear),  frame(80, 0.5f, kClear), frame(120, 0.5f, kClear), frame(120, 0.5f, {0, 0, 0, 1}),
-      frame(160, 1, kClear),
+      frame(0, 1, kClear),   frame(0, 1, kClear),        frame(40, 1, kClear),       frame(80, 1, kClear),
+      frame(80, 1, kClear),  frame(80, 0.5f, kClear),    frame(120, 0.5f, kClear),   frame(120, 0.5f, {0, 0, 0, 1}),
+      frame(160, 1, kClear), frame(160, 1, kClear, 300), frame(160, 1, kClear, 300),
   };
   constexpr engine::PixelSize kSize{640, 360};
   OffscreenDisplay kept(kSize, content_, text_);
