@@ -38,32 +38,80 @@ Painter::Painter(SDL_Renderer& renderer, const std::filesystem::path& contentFol
                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
       premultiplied_(SupportsBlend(renderer, premultipliedBlend_)),
-      pictures_(renderer, contentFolder, premultiplied_) {}
+      pictures_(renderer, contentFolder, premultiplied_),
+      canKeep_(SDL_RenderTargetSupported(&renderer) == SDL_TRUE) {}
 
 void Painter::Draw(const engine::DrawList& list, engine::PixelSize output) {
   viewport_ = engine::Viewport::For(output);
+  output_ = output;
+  const engine::Vec2 topLeft = viewport_.ToPixels({viewport_.visible.x0, viewport_.visible.y1});
+  const engine::Vec2 bottomRight = viewport_.ToPixels({viewport_.visible.x1, viewport_.visible.y0});
+  canvas_ = {static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+             static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+             static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+  const SDL_Rect& canvas = canvas_;
+  for (auto& [key, text] : texts_) text.used = false;
+
+  StillLayers::Plan plan = still_.Next(list, output);
+  bool fresh = false;
+  SDL_Texture* kept = plan.kept > 0 && canKeep_ ? Target(kept_, output, fresh) : nullptr;
+  if (!kept) {
+    still_.Forget();
+    plan = {};
+  }
+  plan.redraw = plan.redraw || fresh;
+  if (plan.redraw) {
+    SDL_SetRenderTarget(&renderer_, kept);
+    Begin(list, canvas);
+    DrawItems(list, 0, plan.kept);
+    SDL_SetRenderTarget(&renderer_, nullptr);
+  }
+  if (kept) {
+    // The same pixels, copied one for one.
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_RenderCopy(&renderer_, kept, nullptr, nullptr);
+    SDL_RenderSetClipRect(&renderer_, &canvas);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  } else {
+    Begin(list, canvas);
+  }
+  DrawItems(list, plan.kept, list.items.size());
+  std::erase_if(texts_, [](const auto& entry) { return !entry.second.used; });
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+}
+
+void Painter::Begin(const engine::DrawList& list, const SDL_Rect& canvas) {
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
-
-  const engine::Vec2 topLeft = viewport_.ToPixels({viewport_.visible.x0, viewport_.visible.y1});
-  const engine::Vec2 bottomRight = viewport_.ToPixels({viewport_.visible.x1, viewport_.visible.y0});
-  const SDL_Rect canvas{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
-                        static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
-                        static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
   SDL_RenderSetClipRect(&renderer_, &canvas);
   const SDL_Color clear = ToSdl(list.clear);
   SDL_SetRenderDrawColor(&renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderFillRect(&renderer_, &canvas);
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+}
 
-  for (auto& [key, text] : texts_) text.used = false;
-  for (const engine::DrawItem& item : list.items) {
-    std::visit([this](const auto& draw) { DrawItem(draw); }, item);
+void Painter::DrawItems(const engine::DrawList& list, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) std::visit([this](const auto& draw) { DrawItem(draw); }, list.items[i]);
+}
+
+SDL_Texture* Painter::Target(TexturePtr& texture, engine::PixelSize output, bool& fresh) {
+  int width = 0, height = 0;
+  if (texture && SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height) == 0 && width == output.width &&
+      height == output.height)
+    return texture.get();
+  texture.reset(
+      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.width, output.height));
+  if (!texture) {
+    spdlog::warn("Drawing every layer of every frame: no picture to keep the still ones in ({})", SDL_GetError());
+    canKeep_ = false;
+    return nullptr;
   }
-  std::erase_if(texts_, [](const auto& entry) { return !entry.second.used; });
-  SDL_RenderSetClipRect(&renderer_, nullptr);
+  fresh = true;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  return texture.get();
 }
 
 TexturePtr Painter::MakeTexture(SDL_Surface& surface) {
@@ -154,6 +202,29 @@ void Painter::DrawItem(const engine::TextDraw& text) {
 }
 
 void Painter::DrawItem(const engine::MaskDraw& mask) {
+  // The ring's long thin triangles are slow to fill in software drawing, and the mask stays put while the player reads
+  // the tutorial: it is drawn once into a picture of its own, without blending, and that picture is laid over.
+  bool fresh = false;
+  SDL_Texture* kept = canKeep_ ? Target(mask_, output_, fresh) : nullptr;
+  if (!kept) return DrawMaskRing(mask);
+  if (fresh || !maskDrawn_ || !(*maskDrawn_ == mask)) {
+    SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
+    SDL_SetRenderTarget(&renderer_, kept);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(&renderer_);
+    SDL_RenderSetClipRect(&renderer_, &canvas_);
+    DrawMaskRing(mask);
+    SDL_SetRenderTarget(&renderer_, target);
+    SDL_RenderSetClipRect(&renderer_, &canvas_);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    maskDrawn_ = mask;
+  }
+  SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(&renderer_, kept, nullptr, nullptr);
+}
+
+void Painter::DrawMaskRing(const engine::MaskDraw& mask) {
   // A ring of triangles from the hole's edge out past the corners of the canvas; the clip keeps it inside. A thin
   // soft step at the edge keeps the hole smooth rather than stepped.
   constexpr float kSoftEdge = 1.5f;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/PictureCache.h"
 #include "platform/SdlHandles.h"
 #include "platform/SdlTextEngine.h"
+#include "platform/StillLayers.h"
 
 namespace platform {
 
@@ -20,16 +22,27 @@ class Painter {
  public:
   Painter(SDL_Renderer& renderer, const std::filesystem::path& contentFolder, SdlTextEngine& text);
 
-  // Draws the list into the renderer's target of the given size; the caller presents it.
+  // Draws the list into the window (the renderer's default target) of the given size; the caller presents it.
   void Draw(const engine::DrawList& list, engine::PixelSize output);
+  // The renderer lost its target textures: the kept still layers and mask are drawn again.
+  void ForgetStillLayers() {
+    still_.Forget();
+    maskDrawn_.reset();
+  }
   void Preload(const std::vector<std::string>& files) { pictures_.Preload(files); }
   void Release(const std::vector<std::string>& files) { pictures_.Release(files); }
 
  private:
+  // Black bars around the canvas, the canvas cleared, and clipped to it.
+  void Begin(const engine::DrawList& list, const SDL_Rect& canvas);
+  void DrawItems(const engine::DrawList& list, size_t from, size_t to);
+  // A target texture as large as the window, in texture; fresh when just made, null where the renderer has none.
+  SDL_Texture* Target(TexturePtr& texture, engine::PixelSize output, bool& fresh);
   void DrawItem(const engine::PictureDraw& picture);
   void DrawItem(const engine::TextDraw& text);
   void DrawItem(const engine::RectDraw& rect);
   void DrawItem(const engine::MaskDraw& mask);
+  void DrawMaskRing(const engine::MaskDraw& mask);
   // A texture stretched over box (canvas units, y up), moved by transform.
   void DrawTexture(SDL_Texture& texture, const engine::Box& box, const engine::Affine& transform, engine::Color tint,
                    float opacity);
@@ -52,6 +65,13 @@ class Painter {
   PictureCache pictures_;
   engine::Viewport viewport_;
   std::map<std::string, CachedText> texts_;  // kept while they stay on screen
+  engine::PixelSize output_;
+  SDL_Rect canvas_{};
+  StillLayers still_;
+  TexturePtr kept_;
+  TexturePtr mask_;
+  std::optional<engine::MaskDraw> maskDrawn_;  // what mask_ holds
+  bool canKeep_;
 };
 
 }  // namespace platform

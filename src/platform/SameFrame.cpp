@@ -26,16 +26,15 @@ bool Same(const engine::MaskDraw& x, const engine::MaskDraw& y) {
 
 }  // namespace
 
+bool SameItem(const engine::DrawItem& a, const engine::DrawItem& b) {
+  if (a.index() != b.index()) return false;
+  return std::visit([&](const auto& item) { return Same(item, std::get<std::decay_t<decltype(item)>>(b)); }, a);
+}
+
 bool SameFrame(const engine::DrawList& a, const engine::DrawList& b) {
   if (a.canvasHeight != b.canvasHeight || !(a.clear == b.clear) || a.items.size() != b.items.size()) return false;
-  for (size_t i = 0; i < a.items.size(); ++i) {
-    const engine::DrawItem& x = a.items[i];
-    const engine::DrawItem& y = b.items[i];
-    if (x.index() != y.index()) return false;
-    const bool same =
-        std::visit([&](const auto& item) { return Same(item, std::get<std::decay_t<decltype(item)>>(y)); }, x);
-    if (!same) return false;
-  }
+  for (size_t i = 0; i < a.items.size(); ++i)
+    if (!SameItem(a.items[i], b.items[i])) return false;
   return true;
 }
 

@@ -14,6 +14,8 @@ SdlDisplay::SdlDisplay(Window& window, const std::filesystem::path& contentFolde
 void SdlDisplay::Present(const engine::DrawList& list) {
   const engine::PixelSize size = window_.DrawableSize();
   if (drawn_ && size == lastSize_ && window_.Exposures() == lastExposures_ && SameFrame(list, last_)) return;
+  if (window_.TargetResets() != lastTargetResets_) painter_.ForgetStillLayers();
+  lastTargetResets_ = window_.TargetResets();
   painter_.Draw(list, size);
   SDL_RenderPresent(&window_.Renderer());
   last_ = list;

@@ -27,6 +27,7 @@ class SdlDisplay final : public engine::Display {
   engine::DrawList last_;
   engine::PixelSize lastSize_;
   uint32_t lastExposures_ = 0;
+  uint32_t lastTargetResets_ = 0;
   bool drawn_ = false;
 };
 

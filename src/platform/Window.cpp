@@ -148,6 +148,11 @@ void Window::Translate(const SDL_Event& event, std::vector<engine::InputEvent>& 
       return notice(Notice::Background);
     case SDL_APP_DIDENTERFOREGROUND:
       return notice(Notice::Foreground);
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      ++targetResets_;
+      ++exposures_;
+      return;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:

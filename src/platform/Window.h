@@ -45,6 +45,8 @@ class Window {
   SDL_Renderer& Renderer() { return *renderer_; }
   // Changes whenever the system may have lost what the window showed, so that it must be drawn again.
   uint32_t Exposures() const { return exposures_; }
+  // Changes whenever the renderer lost the textures it drew into.
+  uint32_t TargetResets() const { return targetResets_; }
   // False while the window is minimised or hidden: nobody sees what would be drawn.
   bool Visible() const { return !minimized_ && !hidden_; }
 
@@ -55,6 +57,7 @@ class Window {
   WindowPtr window_;
   RendererPtr renderer_;
   uint32_t exposures_ = 0;
+  uint32_t targetResets_ = 0;
   bool minimized_ = false;
   bool hidden_ = false;
   bool swallowEnterRelease_ = false;

@@ -209,5 +209,38 @@ TEST_F(OffscreenDisplayTest, PreloadedPicturesDrawAndReleasedOnesComeBackWhenNee
   EXPECT_GT(display.PixelAt(static_cast<int>(red.x), static_cast<int>(red.y)).r, 240);
 }
 
+// Frames whose first layers stand still draw those from a kept picture, and the mask from one of its own. Whatever
+// changes from frame to frame, in front of the still layers or among them, each frame must come out pixel for pixel
+// as if drawn afresh.
+TEST_F(OffscreenDisplayTest, KeptStillLayersDrawTheSamePixelsAsAFreshFrame) {
+  // A picture moving in front, the first layer fading, the ground changing, and the tutorial's mask over it all.
+  const auto frame = [](float x, float firstAlpha, engine::Color clear, float holeX = 0) {
+    engine::DrawList list = Scene();
+    list.clear = clear;
+    std::get<engine::PictureDraw>(list.items[0]).alpha = firstAlpha;
+    list.items.push_back(engine::PictureDraw{
+        "pictures/probe.png", {-100, -50, 100, 50}, engine::Affine::Make({x, 0}, 0, {1, 1}), {1, 1, 1, 0.7f}, 1});
+    list.items.push_back(engine::MaskDraw{{0, 0, 0, 0.6f}, {holeX - 200, -150, holeX + 200, 150}, true});
+    return list;
+  };
+  const std::vector<engine::DrawList> frames = {
+      frame(0, 1, kClear),   frame(0, 1, kClear),        frame(40, 1, kClear),       frame(80, 1, kClear),
+      frame(80, 1, kClear),  frame(80, 0.5f, kClear),    frame(120, 0.5f, kClear),   frame(120, 0.5f, {0, 0, 0, 1}),
+      frame(160, 1, kClear), frame(160, 1, kClear, 300), frame(160, 1, kClear, 300),
+  };
+  constexpr engine::PixelSize kSize{640, 360};
+  OffscreenDisplay kept(kSize, content_, text_);
+  for (size_t i = 0; i < frames.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "frame " << i);
+    kept.Present(frames[i]);
+    OffscreenDisplay fresh(kSize, content_, text_);
+    fresh.Present(frames[i]);
+    int differ = 0;
+    for (int y = 0; y < kSize.height; ++y)
+      for (int x = 0; x < kSize.width; ++x) differ += !(kept.PixelAt(x, y) == fresh.PixelAt(x, y));
+    EXPECT_EQ(differ, 0);
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -120,8 +120,10 @@ std::vector<Row> Saving(const Programs& p) {
     options.text = text;
     options.storeDir = p.scratch / ("won-" + mission);
     if (!Play(p, script, std::move(options)).held) continue;
-    const nlohmann::json entries = ReadObject(p.scratch / ("won-" + mission) / "preferences.json");
+    nlohmann::json entries = ReadObject(p.scratch / ("won-" + mission) / "preferences.json");
     if (!entries.is_object()) continue;
+    // Each file's sum covers its own entries only; the merged file goes without one and is read as it stands.
+    entries.erase("~check");
     ++won;
     full.update(entries);
     if (entries.dump().size() > largest.dump().size()) largest = entries;
