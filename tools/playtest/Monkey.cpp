@@ -2,9 +2,14 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 namespace playtest {
 
 namespace {
+
+// A long run tells how far it has gone, so that one stopped on its time still gives its figure.
+constexpr int kReportEvery = 1000;
 
 constexpr auto kKeys = std::to_array<engine::Key>({engine::Key::Escape, engine::Key::H, engine::Key::Up,
                                                    engine::Key::Down, engine::Key::Left, engine::Key::Right,
@@ -24,6 +29,11 @@ Outcome Monkey::Run(int count) {
     // Settling can fail only on its time limit, which a monkey's mess may well reach; that is no fault of the game.
     if (std::uniform_int_distribution(0, 1)(random_) == 0) (void)player_.Settle("monkey");
     Act();
+    if ((i + 1) % kReportEvery == 0 && i + 1 < count) {
+      player_.Out() << fmt::format("monkey: {} of {} actions, in {}\n", i + 1, count,
+                                   session.Game().World().SceneName());
+      player_.Out().flush();
+    }
   }
   return std::nullopt;
 }
