@@ -28,7 +28,7 @@ Outcome Monkey::Run(int count) {
     if (session.Quit()) session.Relaunch();
     // Settling can fail only on its time limit, which a monkey's mess may well reach; that is no fault of the game.
     if (std::uniform_int_distribution(0, 1)(random_) == 0) (void)player_.Settle("monkey");
-    Act();
+    if (!GoHome()) Act();
     if ((i + 1) % kReportEvery == 0 && i + 1 < count) {
       player_.Out() << fmt::format("monkey: {} of {} actions, in {}\n", i + 1, count,
                                    session.Game().World().SceneName());
@@ -44,6 +44,16 @@ void Monkey::Act() {
                                                  &Monkey::UseItem,   &Monkey::DragSomewhere, &Monkey::PressKey,
                                                  &Monkey::WaitAWhile};
   (this->*kSteps[std::uniform_int_distribution<size_t>(0, kSteps.size() - 1)(random_)])();
+}
+
+bool Monkey::GoHome() {
+  if (player_.Home().empty() || std::uniform_int_distribution(0, 1)(random_) == 0) return false;
+  const Answer<engine::Object*> step = player_.Probe().NextStartStep(player_.Game(), player_.Home());
+  if (!step || !*step) return false;
+  const Reach reach = player_.Target().Locate(**step);
+  if (!reach.object) return false;
+  player_.GetSession().Tap(reach.pixel);
+  return true;
 }
 
 engine::Vec2 Monkey::AnyPixel() {
