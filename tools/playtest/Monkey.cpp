@@ -29,6 +29,9 @@ Outcome Monkey::Run(int count) {
     // Settling can fail only on its time limit, which a monkey's mess may well reach; that is no fault of the game.
     if (std::uniform_int_distribution(0, 1)(random_) == 0) (void)player_.Settle("monkey");
     if (!GoHome()) Act();
+    for (const std::string& fault : session.Watch().NewFaults())
+      player_.Out() << fmt::format("monkey: at action {}, in {}: {}\n", i + 1, session.Game().World().SceneName(),
+                                   fault);
     if ((i + 1) % kReportEvery == 0 && i + 1 < count) {
       player_.Out() << fmt::format("monkey: {} of {} actions, in {}\n", i + 1, count,
                                    session.Game().World().SceneName());
