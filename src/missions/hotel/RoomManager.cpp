@@ -266,11 +266,11 @@ engine::Routine RoomManager::ShowPoliceScene() {
   FadeIn("PoliceRight", game::PEOPLE);
   co_await engine::Seconds(1);
   FadeIn("PoliceLeft", game::PEOPLE);
-  Controller().PlaySound(std::array{Sound::policeRadio, Sound::policeRadio2});
+  PlaySound(std::array{Sound::policeRadio, Sound::policeRadio2});
   co_await engine::Seconds(2);
   FadeIn("PoliceTape", game::PEOPLE);
   co_await engine::Seconds(1.5);
-  Overlay().ShowRedPanel();
+  if (Playing()) Overlay().ShowRedPanel();
 }
 
 }  // namespace missions::hotel
