@@ -8,7 +8,10 @@
 namespace engine {
 
 Object* PointerRouter::HitTest(Vec2 canvas) const {
-  const std::vector<WalkEntry> entries = WalkScene(world_);
+  return HitTest(canvas, WalkScene(world_));
+}
+
+Object* PointerRouter::HitTest(Vec2 canvas, const std::vector<WalkEntry>& entries) const {
   // Interface canvases first, nearest first; then the world, nearest first.
   for (const bool screen : {true, false}) {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {

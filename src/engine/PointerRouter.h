@@ -13,6 +13,7 @@
 namespace engine {
 
 class World;
+struct WalkEntry;
 
 class PointerRouter {
  public:
@@ -22,8 +23,10 @@ class PointerRouter {
   void Move(Vec2 canvas);
   void Release(Vec2 canvas, PointerButton button, bool touch);
 
-  // The topmost pointer target at a canvas point, if any.
+  // The topmost pointer target at a canvas point, if any. The second form takes a walk of the scene made before,
+  // for a caller that tests many points of one frame, which would otherwise walk and sort the scene at each.
   Object* HitTest(Vec2 canvas) const;
+  Object* HitTest(Vec2 canvas, const std::vector<WalkEntry>& entries) const;
   bool AnythingUnder(Vec2 canvas) const { return HitTest(canvas) != nullptr; }
   // Lets a layer such as the tutorial mask limit what can be hit.
   void SetFilter(std::function<bool(const Object&, Vec2)> filter) { filter_ = std::move(filter); }

@@ -43,6 +43,7 @@ Outcome Walk(Player& p, const std::function<Answer<engine::Object*>()>& next, co
 }
 
 Outcome Launch(Player& p, const ScriptLine&) {
+  p.SetHome("");
   p.GetSession().Launch(p.GetSession().FreshStore());
   return std::nullopt;
 }
@@ -55,6 +56,7 @@ Outcome Start(Player& p, const ScriptLine& line) {
   if (!prepared) return Player::Unavailable("a store on which " + mission + " is unlocked");
   if (!*prepared) return Failure{"a mission to start", "no mission " + mission};
   p.GetSession().Launch(std::move(store));
+  p.SetHome(mission);
   return Walk(
       p, [&] { return p.Probe().NextStartStep(p.Game(), mission); }, "the way into " + mission);
 }

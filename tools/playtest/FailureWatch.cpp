@@ -104,7 +104,16 @@ void FailureWatch::Relaunched() {
 std::vector<std::string> FailureWatch::TakeFaults() {
   for (auto& e : sink_->errors) faults_.push_back("the error \"" + e + "\"");
   sink_->errors.clear();
+  told_ = 0;
   return std::exchange(faults_, {});
+}
+
+std::vector<std::string> FailureWatch::NewFaults() {
+  for (auto& e : sink_->errors) faults_.push_back("the error \"" + e + "\"");
+  sink_->errors.clear();
+  std::vector<std::string> fresh(faults_.begin() + static_cast<std::ptrdiff_t>(told_), faults_.end());
+  told_ = faults_.size();
+  return fresh;
 }
 
 std::vector<std::string> FailureWatch::TakeTranscript() {

@@ -36,6 +36,8 @@ class FailureWatch {
 
   // What went wrong, and what the player saw and heard, since the last call.
   std::vector<std::string> TakeFaults();
+  // The faults found since the last look, kept for TakeFaults: a long run tells them as they come.
+  std::vector<std::string> NewFaults();
   std::vector<std::string> TakeTranscript();
 
  private:
@@ -47,6 +49,7 @@ class FailureWatch {
   std::shared_ptr<LogSink> sink_;
   std::shared_ptr<spdlog::logger> previousLogger_;
   std::vector<std::string> faults_;
+  size_t told_ = 0;  // of faults_, those NewFaults has given
   std::vector<std::string> transcript_;
   std::map<std::string, bool> exists_;
   std::map<const void*, std::string> shown_;                // each label's last text, by label

@@ -2,9 +2,14 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 namespace playtest {
 
 namespace {
+
+// A long run tells how far it has gone, so that one stopped on its time still gives its figure.
+constexpr int kReportEvery = 1000;
 
 constexpr auto kKeys = std::to_array<engine::Key>({engine::Key::Escape, engine::Key::H, engine::Key::Up,
                                                    engine::Key::Down, engine::Key::Left, engine::Key::Right,
@@ -23,7 +28,15 @@ Outcome Monkey::Run(int count) {
     if (session.Quit()) session.Relaunch();
     // Settling can fail only on its time limit, which a monkey's mess may well reach; that is no fault of the game.
     if (std::uniform_int_distribution(0, 1)(random_) == 0) (void)player_.Settle("monkey");
-    Act();
+    if (!GoHome()) Act();
+    for (const std::string& fault : session.Watch().NewFaults())
+      player_.Out() << fmt::format("monkey: at action {}, in {}: {}\n", i + 1, session.Game().World().SceneName(),
+                                   fault);
+    if ((i + 1) % kReportEvery == 0 && i + 1 < count) {
+      player_.Out() << fmt::format("monkey: {} of {} actions, in {}\n", i + 1, count,
+                                   session.Game().World().SceneName());
+      player_.Out().flush();
+    }
   }
   return std::nullopt;
 }
@@ -34,6 +47,16 @@ void Monkey::Act() {
                                                  &Monkey::UseItem,   &Monkey::DragSomewhere, &Monkey::PressKey,
                                                  &Monkey::WaitAWhile};
   (this->*kSteps[std::uniform_int_distribution<size_t>(0, kSteps.size() - 1)(random_)])();
+}
+
+bool Monkey::GoHome() {
+  if (player_.Home().empty() || std::uniform_int_distribution(0, 1)(random_) == 0) return false;
+  const Answer<engine::Object*> step = player_.Probe().NextStartStep(player_.Game(), player_.Home());
+  if (!step || !*step) return false;
+  const Reach reach = player_.Target().Locate(**step);
+  if (!reach.object) return false;
+  player_.GetSession().Tap(reach.pixel);
+  return true;
 }
 
 engine::Vec2 Monkey::AnyPixel() {

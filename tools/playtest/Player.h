@@ -46,6 +46,10 @@ class Player {
   void MarkSaid();
   size_t SaidMark() const { return saidMark_; }
 
+  // The mission the script last started, which a monkey goes back into after it strays; none after a bare launch.
+  void SetHome(std::string mission) { home_ = std::move(mission); }
+  const std::string& Home() const { return home_; }
+
   static Failure Unavailable(const std::string& what);
 
  private:
@@ -57,6 +61,7 @@ class Player {
   std::ostream& out_;
   size_t saidMark_ = 0;
   bool hurried_ = false;
+  std::string home_;
 };
 
 }  // namespace playtest

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "engine/PointerRouter.h"
-#include "engine/SceneWalk.h"
 
 namespace playtest {
 
@@ -29,8 +28,9 @@ void ForEachObject(engine::World& world, const std::function<void(engine::Object
 
 }  // namespace
 
-Targeting::Targeting(engine::World& world, const engine::Viewport& viewport) : world_(world), viewport_(viewport) {
-  for (const engine::WalkEntry& e : engine::WalkScene(world))
+Targeting::Targeting(engine::World& world, const engine::Viewport& viewport)
+    : world_(world), viewport_(viewport), entries_(engine::WalkScene(world)) {
+  for (const engine::WalkEntry& e : entries_)
     if (e.picture == engine::WalkEntry::kObject) transforms_[e.object] = e.transform;
 }
 
@@ -75,7 +75,7 @@ Reach Targeting::Locate(engine::Object& object) const {
       // A real pointer lands on whole pixels: test the point it will actually report.
       const engine::Vec2 raw = viewport_.ToPixels(canvas);
       const engine::Vec2 pixel{std::round(raw.x), std::round(raw.y)};
-      const engine::Object* hit = pointer.HitTest(viewport_.ToCanvas(pixel.x, pixel.y));
+      const engine::Object* hit = pointer.HitTest(viewport_.ToCanvas(pixel.x, pixel.y), entries_);
       if (Within(object, hit)) {
         reach.object = &object;
         reach.pixel = pixel;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/SceneWalk.h"
 #include "engine/Viewport.h"
 #include "engine/World.h"
 
@@ -35,6 +36,8 @@ class Targeting {
  private:
   engine::World& world_;
   const engine::Viewport& viewport_;
+  // The frame as it stands, walked once: a monkey's tap locates every target, each at up to fifty points.
+  std::vector<engine::WalkEntry> entries_;
   std::map<const engine::Object*, engine::Affine> transforms_;
 };
 

@@ -152,6 +152,14 @@ void BaseManager::PlaySound(Clip clip) {
   if (GameController* controller = GameController::instance()) controller->PlaySound(clip);
 }
 
+void BaseManager::PlaySound(std::span<const Clip> oneOf) {
+  if (GameController* controller = GameController::instance()) controller->PlaySound(oneOf);
+}
+
+bool BaseManager::Playing() {
+  return GameController::instance() != nullptr;
+}
+
 void BaseManager::LoadRoom(std::string_view scene) {
   if (Hooks().loadScene) Hooks().loadScene(scene);
 }

@@ -9,6 +9,7 @@
 //   }
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,7 +58,12 @@ class BaseManager : public engine::Component {
   void Shout(std::string_view key);
   // The loss's words in the police colour, staying up while the police scene plays.
   void ShoutLoss(std::string_view key);
+  // Safe in a routine that outlives the controller, as the police scene does when the player leaves for the menu.
   void PlaySound(Clip clip);
+  void PlaySound(std::span<const Clip> oneOf);
+  // The room still plays: the controller is there, not gone on the way to the menu. A routine that waited checks
+  // it before it puts up anything of the overlay's, which would otherwise come back over the menu.
+  static bool Playing();
   void LoadRoom(std::string_view scene);
 
   engine::Handle<GridManager> gridManager;

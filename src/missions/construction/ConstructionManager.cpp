@@ -518,11 +518,11 @@ engine::Routine ConstructionManager::PoliceScene() {
   Tools::FadeInSprite("Tapes1", game::PEOPLE);
   co_await engine::Seconds(1);
   Tools::FadeInSprite("Police", game::PEOPLE);
-  Controller().PlaySound(std::array{Sound::policeRadio, Sound::policeRadio2});
+  PlaySound(std::array{Sound::policeRadio, Sound::policeRadio2});
   co_await engine::Seconds(1.5);
   Tools::FadeInSprite("Tapes2", game::PEOPLE);
   co_await engine::Seconds(1.5);
-  Overlay().ShowRedPanel();
+  if (Playing()) Overlay().ShowRedPanel();
 }
 
 }  // namespace missions::construction

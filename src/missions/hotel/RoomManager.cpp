@@ -289,13 +289,11 @@ engine::Routine RoomManager::ShowPoliceScene() {
   FadeIn("PoliceRight", game::PEOPLE);
   co_await engine::Seconds(1);
   FadeIn("PoliceLeft", game::PEOPLE);
-  // A quit to the menu during the scene takes the controller and the overlay before the room and this routine.
-  if (game::GameController* controller = game::GameController::instance())
-    controller->PlaySound(std::array{Sound::policeRadio, Sound::policeRadio2});
+  PlaySound(std::array{Sound::policeRadio, Sound::policeRadio2});
   co_await engine::Seconds(2);
   FadeIn("PoliceTape", game::PEOPLE);
   co_await engine::Seconds(1.5);
-  if (game::HUD* hud = game::HUD::Instance()) hud->ShowRedPanel();
+  if (Playing()) Overlay().ShowRedPanel();
 }
 
 }  // namespace missions::hotel

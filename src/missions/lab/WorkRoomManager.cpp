@@ -310,11 +310,11 @@ engine::Routine WorkRoomManager::PoliceScene() {
   Tools::FadeInSprite("PoliceRight", game::PEOPLE);
   co_await engine::Seconds(1);
   Tools::FadeInSprite("PoliceLeft", game::PEOPLE);
-  Controller().PlaySound(std::array{Sound::policeRadio, Sound::policeRadio2});
+  PlaySound(std::array{Sound::policeRadio, Sound::policeRadio2});
   co_await engine::Seconds(2);
   Tools::FadeInSprite("PoliceTape", game::PEOPLE);
   co_await engine::Seconds(1.5);
-  Overlay().ShowRedPanel();
+  if (Playing()) Overlay().ShowRedPanel();
 }
 
 void WorkRoomManager::PickUpPipet() {

@@ -348,7 +348,7 @@ void WarFoundryManager::UseTorch() {
   Stop(foundryTop_);
   foundryTop_ = Start(FlameCycle(GetWorld().GetRandom(), "FoundryTop", "TopOven"));
   PlaySound(Sound::fireIgnite);
-  Start(Later(0.5f, [this] { Controller().PlaySound(Sound::metalBoilingLoop, 0.5f, true); }));
+  Start(Later(0.5f, [] { Controller().PlaySound(Sound::metalBoilingLoop, 0.5f, true); }));
 }
 
 void WarFoundryManager::UseGunpowder() {

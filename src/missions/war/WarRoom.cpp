@@ -52,17 +52,17 @@ void WarRoom::ShowLoss(std::vector<std::vector<std::string>> arrivals, float rad
 }
 
 engine::Routine WarRoom::PoliceScene(std::vector<std::vector<std::string>> arrivals, float radioWait) {
-  game::HUD& hud = *game::HUD::Instance();
   PlaySound(game::Sound::gameLost);
-  hud.ActivateRedPanel();
+  game::HUD::Instance()->ActivateRedPanel();
   for (const auto& group : arrivals) {
     co_await engine::Seconds(1);
     for (const std::string& name : group) Tools::FadeInSprite(name, "Police");
   }
   co_await engine::Seconds(1);
-  Controller().PlaySound(std::array{game::Sound::policeRadio, game::Sound::policeRadio2});
+  PlaySound(std::array{game::Sound::policeRadio, game::Sound::policeRadio2});
   co_await engine::Seconds(radioWait);
-  hud.ShowRedPanel();
+  // The overlay of the start may be gone by now, with the controller, on the way to the menu.
+  if (Playing()) game::HUD::Instance()->ShowRedPanel();
 }
 
 }  // namespace missions::war
