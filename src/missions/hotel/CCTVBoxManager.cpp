@@ -162,6 +162,7 @@ void CCTVBoxManager::AddMultiplexor(int floor) {
   Set(PREFS_HOTEL_MULTIPLEXOR_USED);
   Set(CutKey(partner), false);
   Set(CutKey(floor), false);
+  if (floor == 5) Shout("cctv.floor.rerouted");  // the picture alone does not tell the player the hall went blind
   if (AnyCut()) return;
   Controller().VolumeDownAndDestroyAudio(Sound::thriller2);
   Controller().VolumeDownAndDestroyAudio(Sound::thriller1);

@@ -170,7 +170,10 @@ void LoundryManager::BodyDown(std::string_view placeKey, bool intoTrash) {
   Set(placeKey);
   Set(PREFS_HOTEL_DEAD_BODY_USED);
   if (WaterRuns()) return Tools::LoadScene(SCENE_HOTEL_PARKING, Sound::ductStaffThrow);
-  if (intoTrash) Tools::AddProgressPref(PREFS_HOTEL_DEAD_BODY_IN_TRASH, 3);
+  if (intoTrash) {
+    Tools::AddProgressPref(PREFS_HOTEL_DEAD_BODY_IN_TRASH, 3);
+    Shout("laundry.body.down.trash");
+  }
   Play(Sound::ductStaffThrow);
 }
 
@@ -179,7 +182,10 @@ void LoundryManager::SheetsDown(std::string_view placeKey, bool intoTrash) {
   Take(Items::BLOOD_SHEETS);
   Set(placeKey);
   Set(PREFS_HOTEL_BLOOD_SHEETS_USED);
-  if (intoTrash && !WaterRuns()) return Tools::AddProgressPref(PREFS_HOTEL_BLOOD_SHEETS_TRASH, 1);
+  if (intoTrash && !WaterRuns()) {
+    Shout("laundry.sheets.down.trash");
+    return Tools::AddProgressPref(PREFS_HOTEL_BLOOD_SHEETS_TRASH, 1);
+  }
   ThrillerMusic();
 }
 
