@@ -1,11 +1,17 @@
 #include "game/cues/Spotlights.h"
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include <spdlog/spdlog.h>
 
+#include "engine/PointerRouter.h"
 #include "engine/World.h"
 #include "game/Game.h"
 #include "game/cues/Hotspot.h"
 #include "game/hud/HUD.h"
+#include "game/room/Interactable.h"
 
 namespace game::Tools {
 
@@ -17,6 +23,25 @@ engine::World& W() {
 
 std::vector<engine::Object*> ActiveSpotlights() {
   return W().FindWithTag(SPOTLIGHT_TAG);
+}
+
+// The ring template is drawn round a circle of this diameter; a hotspot wider or taller than the limits is a
+// backdrop or a margin, not a thing.
+constexpr float RING_DRAWN = 200;
+constexpr float RING_LEAST = 90;
+constexpr float BACKDROP_WIDTH = 1100;
+constexpr float BACKDROP_HEIGHT = 900;
+constexpr std::string_view RING_NAME = "HotspotRing";
+
+// The hotspots that show and take clicks, and the name of every object, shown or not: a light switched off with a
+// sprite that stays (a cap at alpha 0 where it is not) still means the room has a light for that thing.
+void Survey(engine::Object& object, bool shown, std::vector<engine::Object*>& hotspots,
+            std::set<std::string, std::less<>>& names) {
+  names.insert(object.Name());
+  shown = shown && object.ActiveSelf() && object.alpha > 0;
+  if (const Interactable* hotspot = object.Get<Interactable>(); shown && hotspot && !hotspot->disabled && object.hit)
+    hotspots.push_back(&object);
+  for (const auto& child : object.Children()) Survey(*child, shown, hotspots, names);
 }
 
 void KillSequence() {
@@ -61,6 +86,30 @@ void InitSpotlights() {
   for (engine::Object* spot : ActiveSpotlights()) spot->alpha = 0;
 }
 
+std::vector<engine::Object*> RingUnlitHotspots() {
+  engine::World& world = W();
+  for (engine::Object* old : world.FindAll(RING_NAME)) old->Destroy();
+  std::vector<engine::Object*> hotspots, rings;
+  std::set<std::string, std::less<>> names;
+  Survey(world.SceneRoot(), true, hotspots, names);
+  for (engine::Object* hotspot : hotspots) {
+    const engine::Box box = hotspot->hit->Offset(hotspot->WorldPosition());
+    if (box.Width() > BACKDROP_WIDTH || box.Height() > BACKDROP_HEIGHT) continue;
+    if (names.contains(hotspot->Name() + "Spot")) continue;
+    // A thing behind another (a phone behind the open door) is not there to click.
+    if (world.Pointer().HitTest(world.GetCamera().Transform().Apply(box.Centre())) != hotspot) continue;
+    engine::Object* ring = world.Instantiate(HOTSPOT_RING);
+    if (!ring) break;
+    ring->SetName(std::string(RING_NAME));
+    ring->SetWorldPosition(box.Centre());
+    ring->scale = {std::max(box.Width(), RING_LEAST) / RING_DRAWN, std::max(box.Height(), RING_LEAST) / RING_DRAWN};
+    ring->alpha = 0;
+    ring->AddTag(std::string(SPOTLIGHT_TAG));
+    rings.push_back(ring);
+  }
+  return rings;
+}
+
 void ShowSpotlights() {
   if (HUD::Exists() && HUD::Instance()->ShowingLost()) {
     spdlog::info("HUD.Instance.ShowingLost : {}", true);
@@ -68,6 +117,7 @@ void ShowSpotlights() {
   }
   KillSequence();
   showingSpotlights = true;
+  RingUnlitHotspots();
   const std::vector<engine::Object*> spots = ActiveSpotlights();
   if (spots.empty()) return;
   Show(spots);

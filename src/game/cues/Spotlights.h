@@ -23,8 +23,15 @@ inline bool showingSpotlights = false;
 // The one running show or hide; each new one kills it first, without completing it.
 inline engine::Handle<engine::Sequence> seqHotspots;
 
+// The plain ring that marks a clickable thing whose room draws no light of its own.
+inline constexpr std::string_view HOTSPOT_RING = "Prefabs/Common/HotspotRing";
+
 void InitSpotlights();
+// Lights every spotlight, and rings each clickable thing the room draws no light for.
 void ShowSpotlights();
+// Rings every hotspot in view without a "<Name>Spot" of its own, under the room's spotlight tag; a backdrop that
+// takes every stray click, and a thing hidden behind another, get none. The rings of an earlier show go first.
+std::vector<engine::Object*> RingUnlitHotspots();
 void ShowImportantSpotlights();
 std::vector<engine::Object*> FilterImportantSpotlights(std::span<engine::Object* const> objects);
 // Fades them out over 0.2 s (a hotspot was clicked), or at once (a tap, the briefcase, a scene change).

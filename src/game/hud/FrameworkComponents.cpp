@@ -6,6 +6,7 @@
 #include "game/hint/Pager.h"
 
 #include "game/hud/Button.h"
+#include "game/hud/CaseDossier.h"
 #include "game/hud/CloseInventory.h"
 #include "game/hud/HUD.h"
 #include "game/inventory/GridItem.h"
@@ -28,6 +29,7 @@ void RegisterFrameworkComponents(engine::World& world) {
   Register<HUD>(world, "HUD");
   Register<Button>(world, "Button");
   Register<CloseInventory>(world, "CloseInventory");
+  Register<CaseDossier>(world, "CaseDossier");
   Register<GridManager>(world, "GridManager");
   Register<GridItem>(world, "GridItem");
   Register<ItemsModal>(world, "ItemsModal");

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Geometry.h"
@@ -104,6 +105,9 @@ class HUD : public engine::Component {
   void MoveItem(const std::string& pName, bool isItem) { MoveItem(pName, isItem, {}, {}); }
   void MoveItem(const std::string& pName, bool isItem, engine::Vec2 pos, engine::Vec2 scale);
   void ShowPickedItem(const std::string& item);
+  // Several things taken with one click, as the pick-up of each (point, sound, flight) but on one card: their
+  // pictures side by side over the name of `caption`. The number taken; a full briefcase refuses the rest.
+  int AddItems(const std::vector<std::string>& names, const std::string& caption);
   void ShowSelectedItem(const std::string& item);
   void HideSelectedItem() { HideSelectedItem(0.25f); }
   void HideSelectedItem(float speed);
@@ -165,7 +169,12 @@ class HUD : public engine::Component {
   bool pauseDisabled = false;
   bool showingPickedItem = false;
   bool fadingOutSelectedItem = false;
-  std::deque<std::string> queuedItems;
+  // A pick-up card waiting for the one on show: what it pictures and the name it reads.
+  struct PickedCard {
+    std::vector<std::string> items;
+    std::string caption;
+  };
+  std::deque<PickedCard> queuedItems;
   engine::Color POLICE_TEXT_COLOR{250 / 255.0f, 122 / 255.0f, 60 / 255.0f, 1};
   // The tutorial's step; the tutorial itself drives it and the mask.
   int currentCircle = 1;
@@ -235,7 +244,8 @@ class HUD : public engine::Component {
   static void PlayClip(Clip clip);
   GridManager* Grid();
   void SetPicture(engine::Object& image, const std::string& item);
-  void PlayBanner(const std::string& item);
+  void ShowPickedCard(PickedCard card);
+  void PlayBanner(const PickedCard& card);
   void NextQueued();
   engine::Object* Child(std::string_view path) const;
 

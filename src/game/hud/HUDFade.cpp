@@ -1,8 +1,11 @@
 // The overlay's share of changing scene: the black fade over the room while the next one loads, the loader bar and
 // the interstitial when they are due, and the four timers that make them due. Each timer is a delayed call by name
 // on the overlay's object, so leaving the mission, which destroys the overlay, drops every pending one.
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
+#include "engine/SceneData.h"
 #include "engine/World.h"
 #include "game/Constants.h"
 #include "game/Game.h"
@@ -48,6 +51,14 @@ class OverlayTimers final : public engine::Component {
 LOOSE_ENDS_HANDLERS(OverlayTimers, engine::Component, SetupAdInterstitialScenes, SetupAdInterstitial,
                     SetupAdDelayedLoaderScenes, IsUserAMonkey)
 
+// A close-up (a scene with a back arrow to its room) is a closer look, not a walk to another room.
+bool IsCloseUp(engine::World& world, std::string_view scene) {
+  engine::SceneLibrary& library = world.Library();
+  if (scene.empty() || !library.SceneExists(scene)) return false;
+  const engine::SceneData* data = library.Scene(scene);
+  return data && std::ranges::any_of(data->objects, [](const engine::ObjectData& o) { return o.name == "BtnBack"; });
+}
+
 }  // namespace
 
 void HUD::FadeScene(float speed, std::string_view scene) {
@@ -86,7 +97,11 @@ engine::Routine HUD::FadeCompleted(float speed) {
   if (!Exists()) co_return;
   const int change = fadeChange_;
   const int wait = Setting(RemoteConfigParams::SceneLoaderWait);
-  if (GameController::showDelayedLoaderScenes && !GameController::showInterstitialScenes) {
+  // Going into a close-up or back out of it takes only the fade; a loader bar that is due waits for the next change
+  // between rooms.
+  const bool closeUp =
+      IsCloseUp(GetWorld(), GetWorld().SceneName()) || (syncSceneLoad && IsCloseUp(GetWorld(), syncSceneLoad->scene));
+  if (GameController::showDelayedLoaderScenes && !GameController::showInterstitialScenes && !closeUp) {
     AdsManager::Instance(GetWorld()).ShowBannerAndCenter();
     engine::Object* bar = fade ? fade->Find("Rect") : nullptr;
     engine::Object* fill = bar ? bar->Find("Fill") : nullptr;

@@ -1,5 +1,7 @@
 // The overlay's share of picking things up: the briefcase's limit, the flying copy, the banner with its queue, and
 // the picture of the item chosen for use, which takes the banner's place.
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/Label.h"
@@ -92,35 +94,64 @@ void HUD::MoveItem(const std::string& pName, bool isItem, engine::Vec2 pos, engi
   }
 }
 
+int HUD::AddItems(const std::vector<std::string>& names, const std::string& caption) {
+  std::vector<std::string> taken;
+  for (const std::string& name : names)
+    if (AddItem(name, false)) taken.push_back(name);
+  if (taken.empty()) return 0;
+  PlayClip(Sound::pickedItem);
+  for (const std::string& name : taken) MoveItem(name, false);
+  const int count = static_cast<int>(taken.size());
+  const std::string title = count == 1 ? taken.front() : caption;
+  ShowPickedCard({std::move(taken), title});
+  return count;
+}
+
 void HUD::ShowPickedItem(const std::string& item) {
+  ShowPickedCard({{item}, item});
+}
+
+void HUD::ShowPickedCard(PickedCard card) {
   GridManager* grid = Grid();
   if (grid && grid->selectedItem) {
     if (seqPickedItems_) seqPickedItems_->Kill();
     queuedItems.clear();
     SetNameText(pickedItem.Get(), "");
     grid->selectedItem = nullptr;
-    queuedItems.push_back(item);
+    queuedItems.push_back(std::move(card));
     return;
   }
   if (showingPickedItem || fadingOutSelectedItem) {
-    queuedItems.push_back(item);
+    queuedItems.push_back(std::move(card));
     return;
   }
-  PlayBanner(item);
+  PlayBanner(card);
 }
 
-void HUD::PlayBanner(const std::string& item) {
+void HUD::PlayBanner(const PickedCard& card) {
   engine::Object* banner = pickedItem.Get();
   engine::Object* picture = banner ? banner->Find("Item") : nullptr;
   engine::Object* name = banner ? banner->Find("Name") : nullptr;
-  if (!picture || !name) {
-    spdlog::error("ShowPickedItem faild. Item is: {} (the overlay lacks its banner)", item);
+  if (!picture || !name || card.items.empty()) {
+    spdlog::error("ShowPickedItem faild. Item is: {} (the overlay lacks its banner)", card.caption);
     return;
   }
   showingPickedItem = true;
   banner->SetActive(true);
-  ShowItemPicture(*picture, currentMission, item, ItemPictureSize(*picture));
-  SetNameText(banner, LookUpText(item));
+  // Side by side, each in an equal share of the card's square.
+  const float size = ItemPictureSize(*picture);
+  const float share = size / static_cast<float>(card.items.size());
+  std::vector<engine::Picture> pictures;
+  for (size_t i = 0; i < card.items.size(); ++i) {
+    ShowItemPicture(*picture, currentMission, card.items[i], std::min(size, share * 1.8f));
+    const float x = (static_cast<float>(i) + 0.5f) * share - size / 2;
+    for (engine::Picture p : picture->pictures) {
+      p.box = p.box.Offset({x, 0});
+      pictures.push_back(p);
+    }
+  }
+  picture->pictures = std::move(pictures);
+  SetNameText(banner, LookUpText(card.caption));
   engine::Object* paper = banner->Find("Paper");
   auto sequence = std::make_unique<engine::Sequence>();
   sequence->Append(engine::AlphaTo(*picture, 1, BANNER_FADE)).Join(engine::GroupAlphaTo(*name, 1, BANNER_FADE));
@@ -139,9 +170,9 @@ void HUD::PlayBanner(const std::string& item) {
 
 void HUD::NextQueued() {
   if (queuedItems.empty()) return;
-  const std::string next = queuedItems.front();
+  PickedCard next = std::move(queuedItems.front());
   queuedItems.pop_front();
-  ShowPickedItem(next);
+  ShowPickedCard(std::move(next));
 }
 
 void HUD::CheckPickedItems() {

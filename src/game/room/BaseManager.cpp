@@ -5,6 +5,7 @@
 #include "game/menu/MenuController.h"
 
 #include <array>
+#include <vector>
 
 #include "engine/World.h"
 #include "game/Constants.h"
@@ -115,6 +116,13 @@ bool BaseManager::PickUp(std::string_view item, std::string_view spot) {
   if (!hud || !hud->AddItem(std::string(item))) return false;
   if (!spot.empty()) ShowWhen(spot, false);
   return true;
+}
+
+void BaseManager::PickUpTogether(std::initializer_list<std::string_view> items, std::string_view caption) {
+  HUD* hud = HUD::Instance();
+  if (!hud) return;
+  std::vector<std::string> names(items.begin(), items.end());
+  hud->AddItems(names, std::string(caption));
 }
 
 void BaseManager::Give(std::string_view item) {

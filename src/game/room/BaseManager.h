@@ -9,6 +9,7 @@
 //   }
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ class BaseManager : public engine::Component {
   // Puts the item into the briefcase with its banner and flight, and switches off the spotlight mark of the spot.
   // False when the briefcase is full.
   bool PickUp(std::string_view item, std::string_view spot = {});
+  // Several items taken with one click, each as PickUp takes it but on one banner, which reads the caption's name.
+  void PickUpTogether(std::initializer_list<std::string_view> items, std::string_view caption);
   // Quietly into or out of the briefcase, as recipes and restarts do: no banner, sound or point.
   void Give(std::string_view item);
   void Take(std::string_view item);

@@ -91,8 +91,8 @@ void RoomManager::PickUpBedBars() {
 void RoomManager::PickUpSigns() {
   if (Won()) return Shout("should.leave.it.there");
   Hide(Items::SIGNS);
-  PickUp(Items::SIGN_NO);
-  PickUp(Items::SIGN_YES);
+  // Both come off the door with the one click, so one card shows the pair.
+  PickUpTogether({Items::SIGN_NO, Items::SIGN_YES}, Items::SIGNS);
   SpotOff(Items::SIGNS);
 }
 
@@ -155,6 +155,8 @@ void RoomManager::ClickTVTable() {
   // Switched off once faded, so that the shelf and the knife drawn on the shut table stop taking taps.
   Tools::FadeOutSprite(kTvTableClosed, true, 0.5f, done);
   Set(PREFS_HOTEL_TV_TABLE_OPENED);
+  // The drawer hides nothing, and he says so as it opens.
+  Shout("room.drawer.empty");
 }
 
 void RoomManager::ClickMultiplexor() {

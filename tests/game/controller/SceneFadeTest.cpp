@@ -82,6 +82,28 @@ TEST_F(SceneFadeTest, AMinuteAfterTheLastBarTheNextChangeHoldsTheBlackScreenWith
   EXPECT_TRUE(GameController::showDelayedLoaderScenes);
 }
 
+// A close-up, a scene with a back arrow to its room, is a closer look and not a walk: going in and coming back out
+// take the plain fade, and the bar that is due waits for the next change between rooms.
+TEST_F(SceneFadeTest, ACloseUpTakesThePlainFadeAndTheDueBarWaitsForTheNextRoom) {
+  constexpr std::string_view CLOSE_UP = "CCTVBox";
+  world.RegisterScene(std::string(CLOSE_UP), [](engine::World&, engine::Object& root) {
+    root.AddChild("GameController").Add<GameController>();
+  });
+  GameController::showDelayedLoaderScenes = true;
+  for (const std::string_view scene : {CLOSE_UP, ROOM}) {
+    SCOPED_TRACE(scene);
+    Tools::LoadScene(scene);
+    Run(0.5);
+    EXPECT_EQ(world.SceneName(), scene);
+    EXPECT_FALSE(Bar().ActiveSelf());
+    EXPECT_TRUE(GameController::showDelayedLoaderScenes);
+    Run(0.5);
+  }
+  Tools::LoadScene(ROOM);
+  Run(1.4);
+  EXPECT_TRUE(Bar().ActiveSelf()) << "from room to room";
+}
+
 TEST_F(SceneFadeTest, ALoaderTimeOfMinusOneSwitchesTheBarOff) {
   Setting("SceneLoaderTimeTrigger", -1);
   hud->ArmTimers();

@@ -14,6 +14,7 @@
 #include "game/cues/SoundCues.h"
 #include "game/cues/Spotlights.h"
 #include "game/hud/HudHooks.h"
+#include "game/room/Interactable.h"
 #include "game/state/Tools.h"
 
 namespace game {
@@ -117,6 +118,47 @@ TEST_F(Cues, TheImportantPassLightsOnlyTheMarkedSpotlights) {
   Run(0.4f);
   EXPECT_EQ(body.alpha, 1);
   EXPECT_EQ(wall.alpha, 0);
+}
+
+// The things a room draws no light for get a ring fitted round their hit box. A thing with a light of its own (shown
+// or switched off), a backdrop, a hidden or see-through sprite and a thing behind another get none; a second show
+// makes no copies.
+TEST(HotspotRings, RingTheClickableThingsARoomDrawsNoLightFor) {
+  engine::World world{{.content = LOOSE_ENDS_CONTENT}};
+  std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+  Game game{{world, store, MISSIONS}};
+  const auto thing = [&](std::string name, engine::Box hit, engine::Vec2 at = {}) -> engine::Object& {
+    engine::Object& o = world.SceneRoot().AddChild(std::move(name));
+    o.position = at;
+    o.hit = hit;
+    o.Add<Interactable>();
+    return o;
+  };
+  thing("Floor", {-1100, -600, 1100, 600});  // the backdrop, under everything
+  thing("Phone", {-30, -40, 30, 40}, {200, 100});
+  thing("Suitcase", {-150, -100, 150, 100}, {-300, 200});
+  thing("Door", {-100, -200, 100, 200});
+  world.SceneRoot().AddChild("DoorSpot");
+  thing("TankCap", {-50, -50, 50, 50});
+  world.SceneRoot().AddChild("TankCapSpot").SetActive(false);
+  thing("FloorCap", {-50, -50, 50, 50}).alpha = 0;
+  thing("Gone", {-50, -50, 50, 50}).SetActive(false);
+  thing("Lamp", {-20, -20, 20, 20}, {600, -300});
+  thing("OpenDoor", {-80, -80, 80, 80}, {600, -300});
+  world.SceneRoot().AddChild("OpenDoorSpot");
+  world.Frame(0.02, {});
+
+  const std::vector<engine::Object*> rings = Tools::RingUnlitHotspots();
+  ASSERT_EQ(rings.size(), 2u);
+  EXPECT_EQ(rings[0]->WorldPosition(), (engine::Vec2{200, 100}));
+  EXPECT_EQ(rings[0]->scale, (engine::Vec2{0.45f, 0.45f})) << "never smaller than a fingertip";
+  EXPECT_EQ(rings[1]->scale, (engine::Vec2{1.5f, 1}));
+  EXPECT_TRUE(rings[1]->HasTag(Tools::SPOTLIGHT_TAG));
+  EXPECT_EQ(rings[1]->alpha, 0);
+  world.Frame(0.02, {});
+  Tools::RingUnlitHotspots();
+  world.Frame(0.02, {});
+  EXPECT_EQ(world.FindAll("HotspotRing").size(), 2u);
 }
 
 TEST_F(Cues, OnceOnlyLinesAreSaidTheFirstTimeOnly) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Label.h"
 #include "engine/World.h"
 #include "game/Constants.h"
 #include "game/Game.h"
@@ -15,6 +16,7 @@
 #include "game/inventory/DocumentItems.h"
 #include "game/inventory/GridItem.h"
 #include "game/inventory/GridManager.h"
+#include "game/inventory/ItemPicture.h"
 #include "game/inventory/ItemsManager.h"
 #include "game/room/BaseManager.h"
 #include "game/room/Interactable.h"
@@ -93,6 +95,33 @@ TEST_F(Briefcase, RefusesASixteenthItemWithoutAPoint) {
   EXPECT_FALSE(Tools::ContainsProgressPref("picked_item_Rope"));
   EXPECT_TRUE(Tools::ContainsProgressPref("picked_item_Item0"));
   EXPECT_EQ(Shown().size(), 15u);
+}
+
+// Two things off one click: both in the briefcase with their points, on one card that reads the caption, with no
+// second card waiting behind it; a briefcase with room for one shows that one alone.
+TEST_F(Briefcase, ThingsTakenWithOneClickShareOneCard) {
+  engine::Object& card = *hud->pickedItem;
+  engine::Object& picture = *card.Find("Item");
+  const auto picturesOf = [&](std::string_view item) {
+    EXPECT_TRUE(ShowItemPicture(picture, "Construction", item, 150));
+    return picture.pictures.size();
+  };
+  const size_t both = picturesOf("Bucket") + picturesOf("Keys");
+
+  EXPECT_EQ(hud->AddItems({"Bucket", "Keys"}, "Toolbox"), 2);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"Bucket", "Keys"}));
+  EXPECT_TRUE(Tools::ContainsProgressPref("picked_item_Keys"));
+  EXPECT_TRUE(card.ActiveSelf());
+  EXPECT_EQ(card.FindDeep("Name")->GetInChildren<engine::Label>()->Text(), LookUpText("Toolbox"));
+  EXPECT_EQ(picture.pictures.size(), both);
+  EXPECT_TRUE(hud->queuedItems.empty());
+
+  for (int i = 2; i < ItemsManager::MAX - 1; ++i) hud->AddItem("Item" + std::to_string(i), false);
+  EXPECT_EQ(hud->AddItems({"Sand", "Rope"}, "Toolbox"), 1);
+  EXPECT_EQ(said, std::vector<std::string>{"briefcase.full"});
+  ASSERT_EQ(hud->queuedItems.size(), 1u) << "after the card on show";
+  EXPECT_EQ(hud->queuedItems.front().items, std::vector<std::string>{"Sand"});
+  EXPECT_EQ(hud->queuedItems.front().caption, "Sand");
 }
 
 TEST_F(Briefcase, ASecondOverlayGivesWayToTheFirst) {
