@@ -112,8 +112,10 @@ TEST_F(PictureCacheTest, UploadsPreloadedPicturesAFewAtATime) {
   ASSERT_TRUE(Decoded(cache, 3));
   cache.Upload(std::chrono::microseconds(0));
   EXPECT_EQ(cache.DecodedCount(), 2u) << "a spent budget still makes one texture";
+  EXPECT_FALSE(cache.Ready(files));
   cache.Upload(std::chrono::seconds(10));
   EXPECT_EQ(cache.DecodedCount(), 0u);
+  EXPECT_TRUE(cache.Ready(files));
   std::filesystem::remove_all(content_ / "pictures");
   for (const std::string& file : files) EXPECT_TRUE(cache.Get(file)) << file;
 }
