@@ -33,6 +33,14 @@ std::unique_ptr<WindowGame> WindowGame::Open(const WindowGameOptions& options) {
                                                       static_cast<uint64_t>(std::time(nullptr)), made->text_,
                                                       platform::OpenAlSoundDevice::Open(made->folders_.content),
                                                       options.firstScene, std::nullopt, made->saved_.Backend()});
+  // A room that would come in before its pictures are in waits behind the faded screen, so that no frame stalls. A
+  // hidden window makes no textures, so it does not wait.
+  WindowGame* game = made.get();
+  made->game_->World().HoldSceneLoads([game](const std::string& scene) {
+    if (scene != game->preloaded_ || !game->window_->Visible() || game->display_->Ready(game->preloadedFiles_))
+      return true;
+    return ++game->held_ > kLongestHold;
+  });
   return made;
 }
 
@@ -59,20 +67,23 @@ void WindowGame::Step(double seconds) {
   if (window_->Visible()) display_->Present(game_->Draw());
 }
 
-// A scene's pictures are decoded beside the game while the overlay fades the screen out, so that the frame that brings
-// the scene in does not wait for them; the last scene's go once it has left, so that memory stays level over many
-// rooms.
+// A scene's pictures are decoded beside the game while the overlay fades the screen out and made into textures a few
+// each frame, so that the frame that brings the scene in does not wait for them; the last scene's go once it has
+// left, so that memory stays level over many rooms.
 void WindowGame::FollowSceneChanges() {
   engine::World& world = game_->World();
   const game::HUD* hud = game::HUD::Exists() ? game::HUD::Instance() : nullptr;
   if (hud && hud->syncSceneLoad && hud->syncSceneLoad->scene != preloaded_) {
     preloaded_ = hud->syncSceneLoad->scene;
-    display_->Preload(PicturesOf(preloaded_));
+    preloadedFiles_ = PicturesOf(preloaded_);
+    held_ = 0;
+    display_->Preload(preloadedFiles_);
   }
   if (world.SceneName() == shown_) return;
   if (!shown_.empty() && shown_ != world.SceneName()) display_->Release(PicturesOf(shown_));
   shown_ = world.SceneName();
   preloaded_.clear();
+  preloadedFiles_.clear();
   spdlog::info("Scene: {}", shown_);  // for the log of a game that went wrong, and for the real-window tests
 }
 

@@ -33,6 +33,8 @@ class WindowGame {
   // A hidden window is not drawn and steps four times a second, so that the processor rests; as no step is longer
   // than kLongestStep, the game still keeps time.
   static constexpr std::chrono::milliseconds kHiddenFrame{250};
+  // The most frames a faded-out screen waits for the next room's pictures before the room comes in regardless.
+  static constexpr int kLongestHold = 60;
 
   // Everything opened, or nothing: the reason is printed to standard error.
   static std::unique_ptr<WindowGame> Open(const WindowGameOptions& options);
@@ -63,6 +65,8 @@ class WindowGame {
   std::unique_ptr<Application> game_;
   std::string shown_;      // the scene whose pictures the display holds
   std::string preloaded_;  // the scene coming in, whose pictures are being decoded
+  std::vector<std::string> preloadedFiles_;
+  int held_ = 0;  // frames the scene coming in has waited for its pictures
 };
 
 }  // namespace app

@@ -24,6 +24,11 @@ class Display {
   virtual void Preload(const std::vector<std::string>& files) { (void)files; }
   // Pictures no longer needed by any scene.
   virtual void Release(const std::vector<std::string>& files) { (void)files; }
+  // Whether pictures named by Preload can be drawn without reading or uploading anything.
+  virtual bool Ready(const std::vector<std::string>& files) {
+    (void)files;
+    return true;
+  }
 };
 
 }  // namespace engine

@@ -385,7 +385,7 @@ void World::SwapScene() {
     pendingScene_.reset();
   } else if (pendingLoad_) {
     pendingLoad_->progress = 0.9f;
-    if (!pendingLoad_->allowActivation) return;
+    if (!pendingLoad_->allowActivation || (sceneReady_ && !sceneReady_(pendingLoad_->scene))) return;
     next = pendingLoad_->scene;
   } else {
     return;

@@ -92,6 +92,9 @@ class World {
   bool SceneExists(std::string_view scene) const;
   // A scene change has been asked for and not made yet.
   bool LoadPending() const { return pendingScene_.has_value() || pendingLoad_ != nullptr; }
+  // A scene loaded with LoadSceneAsync comes in, once allowed, only on a frame when this says it is ready: the
+  // platform holds it behind the faded screen until its pictures are in. None: no hold.
+  void HoldSceneLoads(std::function<bool(const std::string& scene)> ready) { sceneReady_ = std::move(ready); }
   // Whether an active object made since the last frame still waits for its creation or first frame.
   bool FirstFramesPending() const;
   // Makes a template's objects under parent (the scene root when null); their creation steps run inside the call.
@@ -180,6 +183,7 @@ class World {
   std::string sceneName_;
   std::optional<std::string> pendingScene_;
   std::shared_ptr<SceneLoad> pendingLoad_;
+  std::function<bool(const std::string&)> sceneReady_;
   std::vector<Handle<Component>> unstarted_;
   std::vector<Handle<Object>> toDestroy_;
   std::vector<Handle<Component>> componentsToRemove_;

@@ -2,6 +2,7 @@
 // and play scripts show exactly what the player sees. The canvas keeps its aspect, with black bars around it.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -31,6 +32,8 @@ class Painter {
   }
   void Preload(const std::vector<std::string>& files) { pictures_.Preload(files); }
   void Release(const std::vector<std::string>& files) { pictures_.Release(files); }
+  void Upload(std::chrono::microseconds budget) { pictures_.Upload(budget); }
+  bool Ready(const std::vector<std::string>& files) const { return pictures_.Ready(files); }
 
  private:
   // Black bars around the canvas, the canvas cleared, and clipped to it.

@@ -12,6 +12,8 @@ SdlDisplay::SdlDisplay(Window& window, const std::filesystem::path& contentFolde
     : window_(window), painter_(window.Renderer(), contentFolder, text) {}
 
 void SdlDisplay::Present(const engine::DrawList& list) {
+  // Textures of the next room are made a few each frame while the screen fades, not all in the frame that shows it.
+  painter_.Upload(kUploadBudget);
   const engine::PixelSize size = window_.DrawableSize();
   if (drawn_ && size == lastSize_ && window_.Exposures() == lastExposures_ && SameFrame(list, last_)) return;
   if (window_.TargetResets() != lastTargetResets_) painter_.ForgetStillLayers();

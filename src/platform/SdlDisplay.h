@@ -2,6 +2,7 @@
 // lost the window's picture or its size changed.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/Display.h"
@@ -20,8 +21,12 @@ class SdlDisplay final : public engine::Display {
   bool SaveScreenshot(const std::filesystem::path& file) override;
   void Preload(const std::vector<std::string>& files) override { painter_.Preload(files); }
   void Release(const std::vector<std::string>& files) override { painter_.Release(files); }
+  bool Ready(const std::vector<std::string>& files) override { return painter_.Ready(files); }
 
  private:
+  // The time a frame may spend making textures of pictures decoded in advance; the rest waits for the next frame.
+  static constexpr std::chrono::microseconds kUploadBudget{6000};
+
   Window& window_;
   Painter painter_;
   engine::DrawList last_;
