@@ -4,6 +4,8 @@
 #include "app/Registry.h"
 #include "app/VoskAccountBackend.h"
 #include "frontend/FrontendServices.h"
+#include "frontend/SplashScene.h"
+#include "game/Constants.h"
 #include "game/GameServices.h"
 #include "game/dialog/SpeechHooks.h"
 #include "game/state/PrefsStore.h"
@@ -31,7 +33,8 @@ Application::Application(Options options) {
     vosk::VoskInit::Instance();
     frontend::AccountBackend::Install(std::make_shared<VoskAccountBackend>());
   }
-  world_->LoadScene(options.firstScene.empty() ? FirstScene() : options.firstScene);
+  startScene_ = options.firstScene.empty() ? FirstScene() : options.firstScene;
+  world_->LoadScene(startScene_);
 }
 
 // The world goes first: its end steps may still read the saved game.
@@ -42,9 +45,11 @@ Application::~Application() {
   vosk::VoskInit::Unconfigure();
 }
 
-// The splash screen; until the front end is built, the tutorial's room.
+// The splash screen on the very first launch and the menu on later ones, so that no picture of the splash is read for
+// a frame nobody would see; until the front end is built, the tutorial's room.
 std::string Application::FirstScene() const {
-  if (world_->SceneExists("Splash")) return "Splash";
+  if (world_->SceneExists("Splash"))
+    return frontend::SplashScene::ShowsThisLaunch() ? "Splash" : std::string(game::SCENE_MENU);
   return std::string(Missions().front()->startRoom);
 }
 

@@ -48,11 +48,14 @@ class Application {
   void Frame(double seconds, std::span<const engine::InputEvent> input);
   engine::DrawList Draw() const { return world_->BuildDrawList(); }
   bool QuitRequested() const { return world_->QuitRequested(); }
+  // The scene the run opens on, asked for when the application was made and built in its first frame.
+  const std::string& StartScene() const { return startScene_; }
 
  private:
   std::string FirstScene() const;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<game::Game> game_;
+  std::string startScene_;
 };
 
 }  // namespace app

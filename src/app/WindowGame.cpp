@@ -1,12 +1,15 @@
 #include "app/WindowGame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <future>
 #include <thread>
 
 #include <spdlog/spdlog.h>
 
+#include "engine/SceneData.h"
 #include "game/hud/HUD.h"
 #include "platform/OpenAlSoundDevice.h"
 
@@ -20,6 +23,10 @@ std::unique_ptr<WindowGame> WindowGame::Open(const WindowGameOptions& options) {
   }
   auto saved = SavedGame::Open(options.dataDir.empty() ? folders.data : options.dataDir);
   if (!saved) return nullptr;
+  // The sound device opens while the window does: neither waits for the other.
+  auto sound = std::async(std::launch::async, [content = folders.content]() -> std::shared_ptr<engine::SoundDevice> {
+    return platform::OpenAlSoundDevice::Open(content);
+  });
   std::unique_ptr<platform::Window> window;
   try {
     window =
@@ -29,10 +36,9 @@ std::unique_ptr<WindowGame> WindowGame::Open(const WindowGameOptions& options) {
     return nullptr;
   }
   std::unique_ptr<WindowGame> made(new WindowGame(std::move(folders), std::move(*saved), std::move(window)));
-  made->game_ = std::make_unique<Application>(Options{made->folders_.content, made->saved_.store,
-                                                      static_cast<uint64_t>(std::time(nullptr)), made->text_,
-                                                      platform::OpenAlSoundDevice::Open(made->folders_.content),
-                                                      options.firstScene, std::nullopt, made->saved_.Backend()});
+  made->game_ = std::make_unique<Application>(
+      Options{made->folders_.content, made->saved_.store, static_cast<uint64_t>(std::time(nullptr)), made->text_,
+              sound.get(), options.firstScene, std::nullopt, made->saved_.Backend()});
   // A room that would come in before its pictures are in waits behind the faded screen, so that no frame stalls. A
   // hidden window makes no textures, so it does not wait.
   WindowGame* game = made.get();
@@ -41,6 +47,10 @@ std::unique_ptr<WindowGame> WindowGame::Open(const WindowGameOptions& options) {
       return true;
     return ++game->held_ > kLongestHold;
   });
+  made->display_->Preload(made->OpeningPictures(made->game_->StartScene()));
+  // The empty canvas in its ground colour, the colour every scene is drawn on, until the first scene is ready.
+  made->display_->Present(engine::DrawList{});
+  made->firstPicture_ = std::chrono::steady_clock::now();
   return made;
 }
 
@@ -94,6 +104,36 @@ std::vector<std::string> WindowGame::PicturesOf(const std::string& scene) const 
   for (const auto& entry : std::filesystem::directory_iterator(folder, error))
     if (entry.is_regular_file()) files.push_back("pictures/" + scene + "/" + entry.path().filename().string());
   return files;
+}
+
+// The pictures of the scene's folder that it shows as it opens come first, the largest first, so that the decoding
+// threads begin with what its first frame would wait for longest; the others follow.
+std::vector<std::string> WindowGame::OpeningPictures(const std::string& scene) const {
+  std::vector<std::string> files = PicturesOf(scene);
+  const engine::SceneData* data = nullptr;
+  try {
+    data = game_->World().Library().Scene(scene);
+  } catch (const std::exception&) {
+    return files;  // the scene's own load reports the fault
+  }
+  std::vector<bool> shown(data->objects.size());
+  std::vector<std::pair<float, std::string>> opening;
+  for (size_t i = 0; i < data->objects.size(); ++i) {
+    const engine::ObjectData& object = data->objects[i];
+    shown[i] = !object.inactive && (object.parent < 0 || shown[static_cast<size_t>(object.parent)]);
+    if (!shown[i]) continue;
+    for (const engine::Picture& picture : object.pictures)
+      opening.emplace_back(picture.box.Width() * picture.box.Height(), picture.file);
+  }
+  std::stable_sort(opening.begin(), opening.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::string> ordered;
+  for (auto& [area, file] : opening)
+    if (std::find(files.begin(), files.end(), file) != files.end() &&
+        std::find(ordered.begin(), ordered.end(), file) == ordered.end())
+      ordered.push_back(std::move(file));
+  for (std::string& file : files)
+    if (std::find(ordered.begin(), ordered.end(), file) == ordered.end()) ordered.push_back(std::move(file));
+  return ordered;
 }
 
 void WindowGame::Run() {

@@ -1,5 +1,7 @@
 // The game in its window: the saved game, the window, its display and the game itself, made in the order the
-// program needs them. main() runs it at 30 frames a second; bench drives it frame by frame to time it.
+// program needs them. The window shows its empty ground as soon as it can draw, and the first scene's pictures are
+// decoded beside the rest of the start. main() runs it at 30 frames a second; bench drives it frame by frame to time
+// it.
 #pragma once
 
 #include <chrono>
@@ -50,11 +52,15 @@ class WindowGame {
   Application& Game() { return *game_; }
   platform::Window& GetWindow() { return *window_; }
   SavedGame& Saved() { return saved_; }
+  // When the window showed its first picture, the empty ground, on the steady clock.
+  std::chrono::steady_clock::time_point FirstPicture() const { return firstPicture_; }
 
  private:
   WindowGame(platform::Folders folders, SavedGame saved, std::unique_ptr<platform::Window> window);
   // The pictures baked for a scene, as the display names them.
   std::vector<std::string> PicturesOf(const std::string& scene) const;
+  // The same pictures, those that the scene shows as it opens first and the largest of them first.
+  std::vector<std::string> OpeningPictures(const std::string& scene) const;
   void FollowSceneChanges();
 
   platform::Folders folders_;
@@ -67,6 +73,7 @@ class WindowGame {
   std::string preloaded_;  // the scene coming in, whose pictures are being decoded
   std::vector<std::string> preloadedFiles_;
   int held_ = 0;  // frames the scene coming in has waited for its pictures
+  std::chrono::steady_clock::time_point firstPicture_;
 };
 
 }  // namespace app

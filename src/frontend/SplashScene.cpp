@@ -12,8 +12,12 @@
 
 namespace frontend {
 
+bool SplashScene::ShowsThisLaunch() {
+  return game::Tools::GetPrefGlobalBool(game::OPEN_GAME_FIRST_TIME_SPLASH, true);
+}
+
 void SplashScene::OnCreate() {
-  firstTimeSplash_ = game::Tools::GetPrefGlobalBool(game::OPEN_GAME_FIRST_TIME_SPLASH, true);
+  firstTimeSplash_ = ShowsThisLaunch();
   if (!firstTimeSplash_) {
     GetWorld().LoadScene(std::string(game::SCENE_MENU));
     return;

@@ -124,23 +124,26 @@ TTF_Font* FontSet::Primary(const engine::TextStyle& style, int pixelSize) {
 
 std::vector<FontSet::Run> FontSet::Runs(std::string_view text, const engine::TextStyle& style, int pixelSize,
                                         int outline) {
-  std::vector<TTF_Font*> faces;  // the plain faces decide coverage; the outlined ones draw
-  std::vector<TTF_Font*> drawn;
-  for (const Face& face : Chain(style)) {
-    if (TTF_Font* font = Open(face, pixelSize, 0)) {
-      faces.push_back(font);
-      drawn.push_back(outline > 0 ? Open(face, pixelSize, outline) : font);
-    }
-  }
+  // A face is opened when a letter first asks for it, so that a text the game's own font covers opens no fallback.
+  // The plain faces decide coverage; the outlined ones draw.
+  const std::vector<Face> chain = Chain(style);
+  std::vector<TTF_Font*> faces(chain.size(), nullptr);
+  std::vector<bool> opened(chain.size(), false);
+  const auto plain = [&](size_t f) {
+    if (!opened[f]) faces[f] = Open(chain[f], pixelSize, 0);
+    opened[f] = true;
+    return faces[f];
+  };
   std::vector<Run> runs;
-  if (faces.empty()) return runs;
   size_t current = 0;
+  while (current < chain.size() && !plain(current)) ++current;
+  if (current == chain.size()) return runs;
   const char* script = nullptr;
   const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
   std::string piece;
   const auto flush = [&] {
     if (piece.empty()) return;
-    TTF_Font* font = drawn[current];
+    TTF_Font* font = outline > 0 ? Open(chain[current], pixelSize, outline) : faces[current];
     if (font) TTF_SetFontScriptName(font, script ? script : "Latn");
     runs.push_back({std::move(piece), font});
     piece.clear();
@@ -154,12 +157,14 @@ std::vector<FontSet::Run> FontSet::Runs(std::string_view text, const engine::Tex
     }
     // Letters go to the first face that has them; spaces and punctuation stay with the run they are in.
     const char* charScript = ScriptOf(c);
-    const auto provides = [&](size_t f) { return TTF_GlyphIsProvided32(faces[f], static_cast<Uint32>(c)) != 0; };
+    const auto provides = [&](size_t f) {
+      return plain(f) && TTF_GlyphIsProvided32(faces[f], static_cast<Uint32>(c)) != 0;
+    };
     size_t face = current;
     if (charScript || !provides(current)) {
       face = 0;
-      while (face < faces.size() && !provides(face)) ++face;
-      if (face == faces.size()) face = current;
+      while (face < chain.size() && !provides(face)) ++face;
+      if (face == chain.size()) face = current;
     }
     if (face != current || (charScript && script && std::string_view(charScript) != script)) {
       flush();

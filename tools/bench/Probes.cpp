@@ -86,11 +86,10 @@ bool TakesClicks(engine::World& world, const std::string& scene) {
   return !(game::Hooks().fading && game::Hooks().fading());
 }
 
-// Start-up: the first picture of the window.
+// Start-up: the first picture the window presented, whatever it showed.
 int FirstPicture(const std::filesystem::path& dataDir) {
   auto game = OpenGame(dataDir);
-  game->Step(app::WindowGame::kFrame);
-  std::printf("ready %lld\n", Nanoseconds(Clock::now()));
+  std::printf("ready %lld\n", Nanoseconds(game->FirstPicture()));
   std::fflush(stdout);
   return 0;
 }
