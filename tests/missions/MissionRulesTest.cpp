@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/MissionList.h"
+#include "game/Constants.h"
 #include "game/Game.h"
 #include "game/state/Tools.h"
 
@@ -55,6 +56,11 @@ TEST_F(RulesTest, EveryMissionHasBothRules) {
     EXPECT_NE(m->finish, nullptr) << m->name;
     EXPECT_NE(m->restart, nullptr) << m->name;
   }
+}
+
+// The tutorial's steps point at the construction site's things: only the mission a new game starts in teaches.
+TEST_F(RulesTest, OnlyTheFirstMissionTeaches) {
+  for (const game::Mission* m : app::Missions()) EXPECT_EQ(m->tutorial, m->name == game::DEFAULT_MISSION) << m->name;
 }
 
 TEST_F(RulesTest, AWinIsProcessedAndALossGoesToTheLostRoom) {
