@@ -1,10 +1,6 @@
 #include "missions/war/WarRoom.h"
 
-#include <array>
-#include "game/Constants.h"
-
 #include "game/controller/GameController.h"
-#include "game/hud/HUD.h"
 #include "game/room/Fades.h"
 #include "game/scene/LoadScene.h"
 #include "game/state/Tools.h"
