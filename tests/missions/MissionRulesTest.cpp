@@ -58,9 +58,13 @@ TEST_F(RulesTest, EveryMissionHasBothRules) {
   }
 }
 
-// The tutorial's steps point at the construction site's things: only the mission a new game starts in teaches.
-TEST_F(RulesTest, OnlyTheFirstMissionTeaches) {
-  for (const game::Mission* m : app::Missions()) EXPECT_EQ(m->tutorial, m->name == game::DEFAULT_MISSION) << m->name;
+// The tutorial's steps point at the construction site's things: only the mission a new game starts in teaches, and
+// its hints come without an advert.
+TEST_F(RulesTest, OnlyTheFirstMissionTeachesAndGivesItsHintsFree) {
+  for (const game::Mission* m : app::Missions()) {
+    EXPECT_EQ(m->tutorial, m->name == game::DEFAULT_MISSION) << m->name;
+    EXPECT_EQ(m->freeHints, m->name == game::DEFAULT_MISSION) << m->name;
+  }
 }
 
 TEST_F(RulesTest, AWinIsProcessedAndALossGoesToTheLostRoom) {

@@ -231,7 +231,8 @@ void GridItem::ShowItemModal(const std::string& content) {
     ItemsModal* modal = made ? made->Get<ItemsModal>() : nullptr;
     if (!modal) return;
     const std::string mission = Tools::GetCurrentMission();
-    const bool direct = Tools::GetPrefGlobalBool(mission + "." + hint) || mission == DEFAULT_MISSION;
+    const Mission* record = Game::Exists() ? Game::Current().FindMission(mission) : nullptr;
+    const bool direct = Tools::GetPrefGlobalBool(mission + "." + hint) || (record && record->freeHints);
     if (direct && hint != "view.item.hint.bucketwater") Tools::SetPrefGlobalBool(PREFS_PAGER_USED, true);
     engine::Handle<GridItem> self = this;
     std::function<void()> action = [self, direct] {

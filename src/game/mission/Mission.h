@@ -90,6 +90,8 @@ struct Mission {
   void (*pauseRooms)(engine::World& world, bool paused) = nullptr;
   // The mission teaches the game: on a fresh start the overlay's dark mask walks the player through its first steps.
   bool tutorial = false;
+  // The mission's hints come at once, without the offer of an advert first.
+  bool freeHints = false;
 };
 
 }  // namespace game

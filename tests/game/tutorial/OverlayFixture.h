@@ -26,7 +26,7 @@
 
 namespace game::testing {
 
-inline const Mission CONSTRUCTION{.name = "Construction", .tutorial = true};
+inline const Mission CONSTRUCTION{.name = "Construction", .tutorial = true, .freeHints = true};
 inline const Mission LAB{.name = "Lab"};
 // A mission that teaches under another name: the overlay asks the record, not the name.
 inline const Mission SCHOOL{.name = "School", .tutorial = true};
