@@ -123,7 +123,8 @@ class Object : public Lifetime {
   int Order() const;
   bool ScreenSpace() const;
 
-  // The pointer. hit is relative to the position; an object without one lets the pointer through.
+  // The pointer. hit is relative to the position; an object without one lets the pointer through, and so does a
+  // world sprite faded to nothing or an interface part of a canvas group that is.
   std::optional<Box> hit;
   bool blocksChildren = false;  // a canvas group that stops the pointer reaching anything under it
   bool passesPointer = false;   // a canvas group that lets the pointer through its whole subtree

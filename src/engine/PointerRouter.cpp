@@ -20,6 +20,10 @@ Object* PointerRouter::HitTest(Vec2 canvas, const std::vector<WalkEntry>& entrie
       bool passes = false;
       for (const Object* a = &o; a; a = a->Parent()) passes = passes || a->passesPointer;
       if (passes) continue;
+      // What the player cannot see takes no tap. In the world a sprite faded out, or one whose parent is, lets the
+      // pointer through; on an interface canvas only a faded canvas group does, since a clear cover (a modal's
+      // backdrop) is there to stop taps. A hit shape is never drawn but keeps its alpha: an invisible hotspot works.
+      if ((screen ? it->groupAlpha : it->groupAlpha * o.alpha) <= 0) continue;
       const Vec2 local = it->transform.Inverse().Apply(canvas);
       if (!o.hit->Contains(local)) continue;
       if (filter_ && !filter_(o, canvas)) return nullptr;

@@ -69,6 +69,54 @@ TEST(Pointer, InactiveAndPassingObjectsLetTheTapThrough) {
   EXPECT_EQ(s.Pointer().front(), "back down");
 }
 
+TEST(Pointer, WhatIsFadedOutLetsTheTapThrough) {
+  struct Case {
+    const char* what;
+    void (*fade)(Scene&);
+    const char* taker;
+  };
+  const Case cases[] = {
+      {"a hit area that draws nothing, unfaded", [](Scene&) {}, "front down"},
+      {"almost faded out", [](Scene& s) { s.front->alpha = 0.05f; }, "front down"},
+      {"faded out", [](Scene& s) { s.front->alpha = 0; }, "back down"},
+      {"a sprite's part, the sprite faded out",
+       [](Scene& s) {
+         Object& part = s.front->AddChild("Part");
+         part.hit = Box{0, 0, 100, 100};
+         part.Add<Recorder>(s.j, "part").kinds = kPressKinds;
+         s.front->alpha = 0;
+       },
+       "back down"},
+      {"a canvas group faded out",
+       [](Scene& s) {
+         Object& panel = s.world.KeptRoot().AddChild("Panel");
+         panel.screenSpace = true;
+         panel.groupAlpha = 0;
+         Object& button = panel.AddChild("Button");
+         button.hit = Box{-200, -200, 200, 200};
+         button.Add<Recorder>(s.j, "button").kinds = kPressKinds;
+       },
+       "front down"},
+      {"a clear interface cover, as a modal's backdrop is",
+       [](Scene& s) {
+         Object& cover = s.world.KeptRoot().AddChild("Cover");
+         cover.screenSpace = true;
+         cover.alpha = 0;
+         cover.hit = Box{-200, -200, 200, 200};
+         cover.Add<Recorder>(s.j, "cover").kinds = kPressKinds;
+       },
+       "cover down"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    c.fade(s);
+    s.Tap({50, 50});
+    ASSERT_FALSE(s.Pointer().empty());
+    EXPECT_EQ(s.Pointer().front(), c.taker);
+  }
+}
+
 TEST(Pointer, AnEventGoesToTheNearestAncestorThatTakesIt) {
   Scene s;
   Object& child = s.back->AddChild("Label");

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/MissionList.h"
+#include "game/Constants.h"
 #include "game/Game.h"
 #include "game/state/Tools.h"
 
@@ -54,6 +55,15 @@ TEST_F(RulesTest, EveryMissionHasBothRules) {
   for (const game::Mission* m : app::Missions()) {
     EXPECT_NE(m->finish, nullptr) << m->name;
     EXPECT_NE(m->restart, nullptr) << m->name;
+  }
+}
+
+// The tutorial's steps point at the construction site's things: only the mission a new game starts in teaches, and
+// its hints come without an advert.
+TEST_F(RulesTest, OnlyTheFirstMissionTeachesAndGivesItsHintsFree) {
+  for (const game::Mission* m : app::Missions()) {
+    EXPECT_EQ(m->tutorial, m->name == game::DEFAULT_MISSION) << m->name;
+    EXPECT_EQ(m->freeHints, m->name == game::DEFAULT_MISSION) << m->name;
   }
 }
 

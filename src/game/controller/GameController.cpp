@@ -5,7 +5,6 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Object.h"
-#include "engine/ParticleSystem.h"
 #include "engine/World.h"
 #include "game/Constants.h"
 #include "game/Game.h"
@@ -19,6 +18,7 @@
 #include "game/inventory/GridManager.h"
 #include "game/inventory/ItemsManager.h"
 #include "game/menu/MenuController.h"
+#include "game/mission/Mission.h"
 #include "game/modal/PauseModal.h"
 #include "game/room/Fades.h"
 #include "game/room/Interactable.h"
@@ -63,9 +63,6 @@ bool TutorialMaskShowing(const HUD& hud) {
   return hud.circleMask && hud.circleMask->Active();
 }
 
-constexpr std::string_view TRAIN = "Train";
-constexpr std::string_view SNOW = "Snow";
-constexpr std::string_view SNOW_PARTICLES = "UltraFine";
 constexpr std::string_view OPTIONS_MODALS[] = {"ConfigurationModal", "ControlsUIModal"};
 constexpr std::string_view TRAIN_TICKET = "TrainTicket";
 constexpr std::string_view TRAIN_TICKET_MODIFIED = "TrainTicketModified";
@@ -326,9 +323,7 @@ void GameController::Shout(std::string_view key) {
 
 void GameController::ShowPauseModal() {
   if (Parameters::FADING_MODAL) return;
-  ControllerHooks& hooks = ControllerServices();
-  if (currentMission == TRAIN && hooks.pauseLandscapes) hooks.pauseLandscapes(true);
-  PlaySnow(false);
+  PauseRooms(true);
   if (engine::Object* open = GetWorld().Find("Pager")) {
     open->SetActive(false);
     if (Pager* pager = open->Get<Pager>())
@@ -347,25 +342,16 @@ void GameController::ShowPauseModal() {
 
 void GameController::EndPauseModal() {
   ChangeNoiseStatus(true);
-  ControllerHooks& hooks = ControllerServices();
-  if (currentMission == TRAIN && hooks.pauseLandscapes) hooks.pauseLandscapes(false);
-  PlaySnow(true);
+  PauseRooms(false);
   // The player went on to the options: the sounds wait until those close.
   for (const std::string_view modal : OPTIONS_MODALS)
     if (GetWorld().Find(modal)) return;
   ResumeAllAudios();
 }
 
-// The Snow mission's falling snow hangs still while the game is paused.
-void GameController::PlaySnow(bool playing) {
-  if (currentMission != SNOW) return;
-  engine::Object* snow = GetWorld().Find(SNOW_PARTICLES);
-  engine::ParticleSystem* particles = snow ? snow->Get<engine::ParticleSystem>() : nullptr;
-  if (!particles) return;
-  if (playing)
-    particles->Play();
-  else
-    particles->Pause();
+void GameController::PauseRooms(bool paused) {
+  const Mission* record = Game::Exists() ? Game::Current().FindMission(currentMission) : nullptr;
+  if (record && record->pauseRooms) record->pauseRooms(GetWorld(), paused);
 }
 
 void GameController::ChangeNoiseStatus(bool active) {

@@ -23,16 +23,14 @@ class HUD;
 class ModalInput;
 
 // What the frame step and the pause reach beside the controller: the hotspot spotlights and the idle cue, the pager
-// icon's blink, the tutorial's mask, the Train's scrolling landscapes, the Snow's falling snow, and the one seat of
-// the Train that is the right answer. Those parts plug themselves in once at start; an empty hook does nothing and
-// answers no.
+// icon's blink, the tutorial's mask, and the one seat of the Train that is the right answer. Those parts plug
+// themselves in once at start; an empty hook does nothing and answers no.
 struct ControllerHooks {
   std::function<bool()> showingSpotlights;
   std::function<void()> showSpotlights;
   std::function<void()> showMonkeySpotlights;
   std::function<void()> pagerIconEffect;
   std::function<bool()> tutorialMaskShowing;
-  std::function<void(bool paused)> pauseLandscapes;
   // Wagon digit and two seat digits; also the progress key that the right seat earns.
   std::function<std::string()> seatAnswer;
 };
@@ -151,7 +149,8 @@ class GameController : public engine::Component {
 
  private:
   void DrainQueue();
-  void PlaySnow(bool playing);
+  // The mission's rooms hold still under the pause, as its record says.
+  void PauseRooms(bool paused);
   void ReadKeys(HUD* hud);
   GridManager* Grid();
   SoundPool sounds_;

@@ -12,6 +12,7 @@
 #include "game/controller/GameController.h"
 #include "game/dialog/DialogHooks.h"
 #include "game/hint/Pager.h"
+#include "game/mission/Mission.h"
 #include "game/state/Tools.h"
 #include "game/text/Texts.h"
 
@@ -70,8 +71,9 @@ std::string HintOffer::GetHelpString() const {
 void HintOffer::ShowAdsModal(bool clicked) const {
   const bool seen = Tools::GetPrefBool(mission_, HintKey(GetPrefHelp()), false);
   const std::string text = GetHelpString();
+  const Mission* record = Game::Current().FindMission(mission_);
   const bool free = text == HELP_EMPTY || text == HELP_EMPTY_BEFORE_WIN || text == HELP_PUT_BACK || seen ||
-                    mission_ == DEFAULT_MISSION;
+                    (record && record->freeHints);
   if (free) {
     if (clicked) Tools::SetPrefGlobalBool(PREFS_PAGER_USED, true);
     return ShowPager();

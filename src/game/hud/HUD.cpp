@@ -128,8 +128,10 @@ void HUD::OnCreate() {
     mapIcon->SetActive(false);
   }
 
-  // The tutorial lives in the first mission only; elsewhere, and once it is over, its mask stays off.
-  if (currentMission == DEFAULT_MISSION) {
+  // The tutorial lives in the mission whose record asks for it; elsewhere, and once it is over, its mask stays off.
+  const Mission* record = Game::Exists() ? Game::Current().FindMission(currentMission) : nullptr;
+  tutorialMission = record && record->tutorial;
+  if (tutorialMission) {
     currentCircle = Tools::GetPrefInt(HELP_CIRCLE, 1);
     if (currentCircle == 11) {
       currentCircle = 12;
@@ -137,7 +139,7 @@ void HUD::OnCreate() {
     }
     if (currentCircle == 5) ShowStaticInventory();
   }
-  if (circleMask && (currentMission != DEFAULT_MISSION || currentCircle > 5)) circleMask->SetActive(false);
+  if (circleMask && (!tutorialMission || currentCircle > 5)) circleMask->SetActive(false);
   ArmTimers();
 }
 

@@ -166,6 +166,8 @@ class HUD : public engine::Component {
   bool showingInventory = false;
   Action selectedAction = Action::USE;
   std::string currentMission;
+  // The mission being played is the one with the tutorial.
+  bool tutorialMission = false;
   bool pauseDisabled = false;
   bool showingPickedItem = false;
   bool fadingOutSelectedItem = false;

@@ -44,7 +44,7 @@ void HUD::SetupCircle(bool init) {
 
 void HUD::MoveToNextCircle() {
   // Rooms call this at every pick-up of a lesson's thing, also long after the lesson: only a showing mask moves on.
-  if (currentMission != DEFAULT_MISSION || !TutorialMaskShowing()) return;
+  if (!tutorialMission || !TutorialMaskShowing()) return;
   ++currentCircle;
   if (!circleCoordinates.contains(currentCircle)) return;
   SetupCircle(false);

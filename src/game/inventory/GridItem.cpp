@@ -20,6 +20,7 @@
 #include "game/inventory/ItemPicture.h"
 #include "game/inventory/ItemsModal.h"
 #include "game/mission/Items.h"
+#include "game/mission/Mission.h"
 #include "game/state/Tools.h"
 
 namespace game {
@@ -41,6 +42,12 @@ std::optional<std::string> ShoutLine(std::string_view key) {
 
 void SayNotWorking() {
   Say("does.not.work");
+}
+
+// The record of the mission being played when its map is a room of its own and the item is that map.
+const Mission* MapRoomOf(std::string_view item) {
+  const Mission* record = Game::Exists() ? Game::Current().FindMission(Tools::GetCurrentMission()) : nullptr;
+  return record && !record->mapRoom.empty() && record->mapItem == item ? record : nullptr;
 }
 
 }  // namespace
@@ -185,13 +192,13 @@ void GridItem::ClickView() {
   } else if (itemName == "Card") {
     Tools::SetPrefBool("museumJanitorBossDiscovered", true);
     ShowItemModal();
-  } else if (itemName == "Map") {
+  } else if (const Mission* map = MapRoomOf(itemName)) {
     hud.HideInventory();
     const std::string scene = GetWorld().SceneName();
-    stop = scene == "SnowMap";
+    stop = scene == map->mapRoom;
     if (!stop) {
-      Tools::SetPrefString("snowMapReturnScene", scene);
-      if (Hooks().loadScene) Hooks().loadScene("SnowMap");
+      Tools::SetPrefString(map->mapReturnKey, scene);
+      if (Hooks().loadScene) Hooks().loadScene(map->mapRoom);
     }
   } else if (itemName == "CertGreen" || itemName == "CertRed") {
     const std::string colour = itemName == "CertGreen" ? "Green" : "Red";
@@ -224,7 +231,8 @@ void GridItem::ShowItemModal(const std::string& content) {
     ItemsModal* modal = made ? made->Get<ItemsModal>() : nullptr;
     if (!modal) return;
     const std::string mission = Tools::GetCurrentMission();
-    const bool direct = Tools::GetPrefGlobalBool(mission + "." + hint) || mission == DEFAULT_MISSION;
+    const Mission* record = Game::Exists() ? Game::Current().FindMission(mission) : nullptr;
+    const bool direct = Tools::GetPrefGlobalBool(mission + "." + hint) || (record && record->freeHints);
     if (direct && hint != "view.item.hint.bucketwater") Tools::SetPrefGlobalBool(PREFS_PAGER_USED, true);
     engine::Handle<GridItem> self = this;
     std::function<void()> action = [self, direct] {

@@ -79,9 +79,19 @@ struct Mission {
   // mapItem. The opener finds the overlay's briefcase and the modals as they are and opens or closes the map.
   std::string_view mapItem;
   void (*openMap)(HUD& overlay) = nullptr;
+  // A map that is a room of its own: viewing mapItem in the briefcase goes there, storing under mapReturnKey the room
+  // the player came from. Viewing it in that room changes nothing.
+  std::string_view mapRoom;
+  std::string_view mapReturnKey;
   // The settings that time the adverts between scenes (minutes) and after a loss (seconds) in this mission.
   std::string_view adsTimeScenes = RemoteConfigParams::AdsTimeScenes;
   std::string_view adsTimeLose = RemoteConfigParams::AdsTimeLose;
+  // What the mission's rooms hold still while the game is paused, and let go on after it (the falling snow).
+  void (*pauseRooms)(engine::World& world, bool paused) = nullptr;
+  // The mission teaches the game: on a fresh start the overlay's dark mask walks the player through its first steps.
+  bool tutorial = false;
+  // The mission's hints come at once, without the offer of an advert first.
+  bool freeHints = false;
 };
 
 }  // namespace game

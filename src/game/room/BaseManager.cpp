@@ -172,4 +172,16 @@ void BaseManager::LoadRoom(std::string_view scene) {
   if (Hooks().loadScene) Hooks().loadScene(scene);
 }
 
+engine::Routine BaseManager::PoliceArrive(std::vector<PoliceBeat> beats, std::string parent) {
+  PlaySound(Sound::gameLost);
+  if (HUD* hud = HUD::Instance()) hud->ActivateRedPanel();
+  for (const PoliceBeat& beat : beats) {
+    if (beat.wait > 0) co_await engine::Seconds(beat.wait);
+    for (const std::string& name : beat.arrive) Tools::FadeInSprite(name, parent);
+    if (beat.radio) PlaySound(std::array{Sound::policeRadio, Sound::policeRadio2});
+  }
+  // The overlay of the start may be gone by now, with the controller, on the way to the menu.
+  if (Playing()) HUD::Instance()->ShowRedPanel();
+}
+
 }  // namespace game

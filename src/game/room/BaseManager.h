@@ -13,9 +13,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "game/Constants.h"
 #include "game/mission/CombinationKey.h"
 #include "game/sound/Clips.h"
 
@@ -68,6 +70,17 @@ class BaseManager : public engine::Component {
   // it before it puts up anything of the overlay's, which would otherwise come back over the menu.
   static bool Playing();
   void LoadRoom(std::string_view scene);
+
+  // One beat of a loss's police scene: after the wait, these figures and tapes fade in; with radio, the police radio
+  // crackles as they come.
+  struct PoliceBeat {
+    float wait = 1;
+    std::vector<std::string> arrive;
+    bool radio = false;
+  };
+  // The police scene of a loss: the loss's sting and the red panel at once, then the beats, and after the last the
+  // red panel's choices. The figures lie under parent, faded out until their beat.
+  engine::Routine PoliceArrive(std::vector<PoliceBeat> beats, std::string parent = std::string(PEOPLE));
 
   engine::Handle<GridManager> gridManager;
   // Raised by a room while its loss plays; nothing reads it.

@@ -66,8 +66,7 @@ void CircleMask::OnFirstFrame() {
     if (Button* button = background->Get<Button>()) background->RemoveComponent(*button);
   HUD* hud = Overlay();
   if (!hud) return;
-  if (hud->currentMission == DEFAULT_MISSION && hud->currentCircle >= 1 && hud->currentCircle <= 5)
-    hud->SetupCircle(true);
+  if (hud->tutorialMission && hud->currentCircle >= 1 && hud->currentCircle <= 5) hud->SetupCircle(true);
   PlaceDarkBands();
 }
 

@@ -509,20 +509,8 @@ void ConstructionManager::CheckLost() {
   Overlay().HideFinishMission();
   Overlay().ActivateRedPanel();
   ShoutLoss(Tools::GetPrefString(PREFS_CONSTRUCTION_LOST_KEY));
-  Start(PoliceScene());
-}
-
-engine::Routine ConstructionManager::PoliceScene() {
   Controller().DestroyAudioSources();
-  Controller().PlaySound(Sound::gameLost);
-  Tools::FadeInSprite("Tapes1", game::PEOPLE);
-  co_await engine::Seconds(1);
-  Tools::FadeInSprite("Police", game::PEOPLE);
-  PlaySound(std::array{Sound::policeRadio, Sound::policeRadio2});
-  co_await engine::Seconds(1.5);
-  Tools::FadeInSprite("Tapes2", game::PEOPLE);
-  co_await engine::Seconds(1.5);
-  if (Playing()) Overlay().ShowRedPanel();
+  Start(PoliceArrive({{0, {"Tapes1"}}, {1, {"Police"}, true}, {1.5f, {"Tapes2"}}, {1.5f, {}}}));
 }
 
 }  // namespace missions::construction

@@ -299,22 +299,8 @@ void WorkRoomManager::CheckLost() {
   Controller().DestroyAudioSource(Sound::thriller1);
   Controller().DestroyAudioSource(Sound::thriller2);
   ShoutLoss(Tools::GetPrefString(PREFS_LAB_LOST_KEY));
-  Start(PoliceScene());
-}
-
-engine::Routine WorkRoomManager::PoliceScene() {
   showingLost = true;
-  Controller().PlaySound(Sound::gameLost);
-  Overlay().ActivateRedPanel();
-  co_await engine::Seconds(1);
-  Tools::FadeInSprite("PoliceRight", game::PEOPLE);
-  co_await engine::Seconds(1);
-  Tools::FadeInSprite("PoliceLeft", game::PEOPLE);
-  PlaySound(std::array{Sound::policeRadio, Sound::policeRadio2});
-  co_await engine::Seconds(2);
-  Tools::FadeInSprite("PoliceTape", game::PEOPLE);
-  co_await engine::Seconds(1.5);
-  if (Playing()) Overlay().ShowRedPanel();
+  Start(PoliceArrive({{1, {"PoliceRight"}}, {1, {"PoliceLeft"}, true}, {2, {"PoliceTape"}}, {1.5f, {}}}));
 }
 
 void WorkRoomManager::PickUpPipet() {

@@ -60,7 +60,6 @@ class WorkRoomManager : public game::BaseManager {
   engine::Routine SwimLampreys(bool excited);
   engine::Routine EatTheBody();
   engine::Routine MonsterEats();
-  engine::Routine PoliceScene();
 };
 
 }  // namespace missions::lab

@@ -79,7 +79,7 @@ bool WarFoundryManager::BodyOnBelt() const {
 
 void WarFoundryManager::RestoreSceneState() {
   if (Holds(Items::METAL_BRUSH)) HideWithSpot(Items::METAL_BRUSH);
-  // The hand wheel stands as the gas was left: a quarter turn open, upright shut.
+  // The hand wheel stands as the gas was left: its lever along the pipe open, across it shut.
   if (engine::Object* valve = Tools::Find(Items::VALVE))
     valve->rotation = Is(PREFS_WAR_OVEN_GAS_OPENED) ? kValveOpen : kValveShut;
   for (int k = 1; k <= kBeltFrames; ++k) Tools::InitSpriteFadedOut(Numbered("Belt", k));

@@ -1,10 +1,6 @@
 #include "missions/war/WarRoom.h"
 
-#include <array>
-#include "game/Constants.h"
-
 #include "game/controller/GameController.h"
-#include "game/hud/HUD.h"
 #include "game/room/Fades.h"
 #include "game/scene/LoadScene.h"
 #include "game/state/Tools.h"
@@ -48,21 +44,11 @@ void WarRoom::ShowLoss(std::vector<std::vector<std::string>> arrivals, float rad
   Controller().DestroyAudioSource(game::Clip{"thriller_i1"});
   Controller().DestroyAudioSource(game::Clip{"thriller_i2"});
   ShoutLoss(Tools::GetPrefString(PREFS_WAR_LOST_KEY));
-  Start(PoliceScene(std::move(arrivals), radioWait));
-}
-
-engine::Routine WarRoom::PoliceScene(std::vector<std::vector<std::string>> arrivals, float radioWait) {
-  PlaySound(game::Sound::gameLost);
-  game::HUD::Instance()->ActivateRedPanel();
-  for (const auto& group : arrivals) {
-    co_await engine::Seconds(1);
-    for (const std::string& name : group) Tools::FadeInSprite(name, "Police");
-  }
-  co_await engine::Seconds(1);
-  PlaySound(std::array{game::Sound::policeRadio, game::Sound::policeRadio2});
-  co_await engine::Seconds(radioWait);
-  // The overlay of the start may be gone by now, with the controller, on the way to the menu.
-  if (Playing()) game::HUD::Instance()->ShowRedPanel();
+  std::vector<PoliceBeat> beats;
+  for (std::vector<std::string>& group : arrivals) beats.push_back({1, std::move(group)});
+  beats.push_back({1, {}, true});
+  beats.push_back({radioWait, {}});
+  Start(PoliceArrive(std::move(beats), "Police"));
 }
 
 }  // namespace missions::war

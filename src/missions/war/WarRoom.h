@@ -41,9 +41,6 @@ class WarRoom : public game::BaseManager {
   // A loss: its words in the police colour, then the police arriving one group a second, the radio, and after
   // radioWait the red panel.
   void ShowLoss(std::vector<std::vector<std::string>> arrivals, float radioWait);
-
- private:
-  engine::Routine PoliceScene(std::vector<std::vector<std::string>> arrivals, float radioWait);
 };
 
 }  // namespace missions::war

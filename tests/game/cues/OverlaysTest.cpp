@@ -165,6 +165,30 @@ TEST_F(Overlays, TheMapKeyOpensTheMissionsMapOnlyWithItsItem) {
   EXPECT_EQ(closed, std::vector<std::string>{"ModalDucts"});
 }
 
+TEST_F(Overlays, ViewingAMapThatIsARoomGoesThereAndRemembersTheWayBack) {
+  struct Case {
+    const char* mission;
+    const char* map;
+    std::vector<std::string> loaded;
+  };
+  const Case cases[] = {{"Snow", "Map", {"SnowMap"}}, {"Museum", "MuseumMap", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mission);
+    HUD::DestroyIfExists();
+    Frame();
+    Tools::SetPrefGlobalString(PREFS_CURRENT_MISSION, c.mission);
+    MakeOverlay({c.map});
+    std::vector<std::string> loaded;
+    Hooks().loadScene = [&](std::string_view scene) { loaded.emplace_back(scene); };
+    hud->ShowInventory();
+    Run(0.8f);
+    hud->selectedAction = HUD::Action::VIEW;
+    Tap(hud->SlotVector(c.map));
+    EXPECT_EQ(loaded, c.loaded);
+    EXPECT_EQ(Tools::GetPrefString("snowMapReturnScene", "<none>"), c.loaded.empty() ? "<none>" : world.SceneName());
+  }
+}
+
 TEST_F(Overlays, TheMapIconFadesInHalfLitWhenTheMapIsHandedOver) {
   Tools::SetPrefGlobalString(PREFS_CURRENT_MISSION, "Museum");
   MakeOverlay();

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kLabHints[]{"picked_item_MedicCoat", "picked_item_Pipet", "labRatTestedBottle4"};
 constexpr std::string_view kConstructionHints[]{"picked_item_Cement", "picked_item_Bucket"};
 const Mission kLab{.name = "Lab", .hints = kLabHints};
-const Mission kConstruction{.name = "Construction", .hints = kConstructionHints};
+const Mission kConstruction{.name = "Construction", .hints = kConstructionHints, .freeHints = true};
 
 constexpr const char* kPagerTemplate = R"json({"name": "Prefabs/Pager", "kind": "template", "objects": [
   {"name": "PagerRoot", "components": ["Pager"]},

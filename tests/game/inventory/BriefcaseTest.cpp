@@ -30,7 +30,8 @@ constexpr std::string_view PAIRS[] = {"Screwdriver_DestroyedCar"};
 const Mission CONSTRUCTION{.name = "Construction",
                            .pairs = PAIRS,
                            .refusingThing = "WoodCrasher",
-                           .refusingLine = "does.not.work.wood.crasher"};
+                           .refusingLine = "does.not.work.wood.crasher",
+                           .freeHints = true};
 const Mission* const MISSIONS[] = {&CONSTRUCTION};
 
 std::filesystem::path Content() {

@@ -26,13 +26,19 @@
 
 namespace game::testing {
 
-inline const Mission CONSTRUCTION{.name = "Construction"};
+inline const Mission CONSTRUCTION{.name = "Construction", .tutorial = true, .freeHints = true};
 inline const Mission LAB{.name = "Lab"};
+// A mission that teaches under another name: the overlay asks the record, not the name.
+inline const Mission SCHOOL{.name = "School", .tutorial = true};
 // The missions with a map bring their own openers, as the real records do.
-inline const Mission SNOW{.name = "Snow", .mapItem = "Map", .openMap = missions::snow::OpenSnowMap};
+inline const Mission SNOW{.name = "Snow",
+                          .mapItem = "Map",
+                          .openMap = missions::snow::OpenSnowMap,
+                          .mapRoom = "SnowMap",
+                          .mapReturnKey = "snowMapReturnScene"};
 inline const Mission MUSEUM{.name = "Museum", .mapItem = "MuseumMap", .openMap = missions::museum::OpenMuseumMap};
 inline const Mission PRISON{.name = "Prison", .mapItem = "DuctMap", .openMap = missions::prison::OpenPrisonMap};
-inline const Mission* const MISSIONS[] = {&CONSTRUCTION, &LAB, &SNOW, &MUSEUM, &PRISON};
+inline const Mission* const MISSIONS[] = {&CONSTRUCTION, &LAB, &SNOW, &MUSEUM, &PRISON, &SCHOOL};
 
 // The baked templates in a folder of this test process's own (the tests run side by side), with the nulls that bake
 // writes left out. It goes when the process ends.

@@ -110,13 +110,18 @@ TEST_F(Tutorial, MovesOnOnlyWhileTheMaskShowsAndStoresOnlyStepsOfTheTable) {
   EXPECT_FALSE(hud->showingInventory);
 }
 
-TEST_F(Tutorial, OutsideTheFirstMissionNothingMoves) {
-  Tools::SetPrefGlobalString(PREFS_CURRENT_MISSION, "Lab");
-  Start();
-  EXPECT_FALSE(mask->IsShowing());
-  mask->Briefcase();
-  hud->MoveToNextCircle();
-  EXPECT_EQ(hud->currentCircle, 1);
+TEST_F(Tutorial, OnlyAMissionWhoseRecordTeachesShowsTheMask) {
+  for (const auto& [mission, teaches] : {std::pair{"Lab", false}, std::pair{"School", true}}) {
+    SCOPED_TRACE(mission);
+    HUD::DestroyIfExists();
+    Frame();
+    Tools::SetPrefGlobalString(PREFS_CURRENT_MISSION, mission);
+    Start();
+    EXPECT_EQ(mask->IsShowing(), teaches);
+    mask->Briefcase();
+    hud->MoveToNextCircle();
+    EXPECT_EQ(hud->currentCircle, teaches ? 2 : 1);
+  }
 }
 
 TEST_F(Tutorial, TheBriefcaseLessonLeadsFromTheIconToTheKeysAndOn) {
