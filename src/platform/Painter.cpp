@@ -238,7 +238,7 @@ void Painter::DrawItem(const engine::MaskDraw& mask) {
   // the tutorial: it is drawn once into a picture of its own, without blending, and that picture is laid over.
   bool fresh = false;
   SDL_Texture* kept = canKeep_ ? Target(mask_, output_, fresh) : nullptr;
-  if (!kept) return DrawMaskRing(mask);
+  if (!kept) return DrawMaskRing(mask, false);
   if (fresh || !maskDrawn_ || !(*maskDrawn_ == mask)) {
     SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
     SDL_SetRenderTarget(&renderer_, kept);
@@ -246,7 +246,7 @@ void Painter::DrawItem(const engine::MaskDraw& mask) {
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
     SDL_RenderClear(&renderer_);
     SDL_RenderSetClipRect(&renderer_, &canvas_);
-    DrawMaskRing(mask);
+    DrawMaskRing(mask, true);
     SDL_SetRenderTarget(&renderer_, target);
     SDL_RenderSetClipRect(&renderer_, &canvas_);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
@@ -256,7 +256,7 @@ void Painter::DrawItem(const engine::MaskDraw& mask) {
   SDL_RenderCopy(&renderer_, kept, nullptr, nullptr);
 }
 
-void Painter::DrawMaskRing(const engine::MaskDraw& mask) {
+void Painter::DrawMaskRing(const engine::MaskDraw& mask, bool unblended) {
   // A ring of triangles from the hole's edge out past the corners of the canvas; the clip keeps it inside. A thin
   // soft step at the edge keeps the hole smooth rather than stepped.
   constexpr float kSoftEdge = 1.5f;
@@ -286,9 +286,20 @@ void Painter::DrawMaskRing(const engine::MaskDraw& mask) {
   }
   std::vector<int> indices;
   const int count = static_cast<int>(inner.size());
+  if (unblended) {
+    // Software drawing fills each triangle through its bounding box, and the outer ring's reach over the whole
+    // canvas: the same pixels come quicker from the canvas filled dark, the hole cut out again (its centre is the
+    // last vertex), and only the soft step drawn as triangles.
+    SDL_SetRenderDrawColor(&renderer_, solid.r, solid.g, solid.b, solid.a);
+    SDL_RenderFillRect(&renderer_, &canvas_);
+    vertices.push_back({{centre.x, centre.y}, clear, {0, 0}});
+    const int hub = static_cast<int>(vertices.size()) - 1;
+    for (int i = 0; i < count; ++i) indices.insert(indices.end(), {hub, i * 3, ((i + 1) % count) * 3});
+  }
   for (int i = 0; i < count; ++i) {
     const int a = i * 3, b = ((i + 1) % count) * 3;
     for (const int ring : {0, 1}) {
+      if (unblended && ring == 1) continue;
       indices.insert(indices.end(), {a + ring, b + ring, b + ring + 1, a + ring, b + ring + 1, a + ring + 1});
     }
   }

@@ -47,7 +47,8 @@ class Painter {
   void DrawItem(const engine::TextDraw& text);
   void DrawItem(const engine::RectDraw& rect);
   void DrawItem(const engine::MaskDraw& mask);
-  void DrawMaskRing(const engine::MaskDraw& mask);
+  // unblended: drawn without blending into a cleared picture of its own.
+  void DrawMaskRing(const engine::MaskDraw& mask, bool unblended);
   // A texture stretched over box (canvas units, y up), moved by transform; a picture's file names it, for its
   // scaled copy.
   void DrawTexture(SDL_Texture& texture, const engine::Box& box, const engine::Affine& transform, engine::Color tint,
