@@ -90,7 +90,7 @@ std::vector<Row> Idle(const Programs& p) {
     still = CoreShare(game, 5);
   }
   Child game(p.game, {"--data-dir", data});
-  // The menu has come in by then; its rain, smoke and neon sign never stop.
+  // The menu has come in by then; its smoke never stops.
   std::this_thread::sleep_for(std::chrono::seconds(6));
   const double menu = CoreShare(game, 5);
   const int hidden = std::system("xdotool search --name '^Loose Ends' windowunmap >/dev/null 2>&1");
@@ -100,7 +100,7 @@ std::vector<Row> Idle(const Programs& p) {
   return {
       {"CPU while nothing on screen changes (" + std::string(kStillScene) + ")",
        fmt::format("{:.2f} % of a core", still), baseline, "< 2 %", still < 2},
-      {"CPU at the menu, where the rain, smoke and neon sign always move", fmt::format("{:.2f} % of a core", menu),
+      {"CPU at the menu, where the smoke always moves", fmt::format("{:.2f} % of a core", menu),
        baseline, "-", true},
       {"CPU while the window is hidden",
        away < 0 ? "not measured (no xdotool)" : fmt::format("{:.2f} % of a core", away), baseline, "< 2 %",
