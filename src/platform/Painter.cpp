@@ -24,6 +24,11 @@ SDL_Color ToSdl(engine::Color c) {
   return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
+bool DrawsInSoftware(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 bool SupportsBlend(SDL_Renderer& renderer, SDL_BlendMode mode) {
   TexturePtr probe(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
   return probe && SDL_SetTextureBlendMode(probe.get(), mode) == 0;
@@ -39,7 +44,9 @@ Painter::Painter(SDL_Renderer& renderer, const std::filesystem::path& contentFol
                                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
       premultiplied_(SupportsBlend(renderer, premultipliedBlend_)),
       pictures_(renderer, contentFolder, premultiplied_),
-      canKeep_(SDL_RenderTargetSupported(&renderer) == SDL_TRUE) {}
+      canKeep_(SDL_RenderTargetSupported(&renderer) == SDL_TRUE) {
+  if (canKeep_ && DrawsInSoftware(renderer)) scaled_.emplace(renderer);
+}
 
 void Painter::Draw(const engine::DrawList& list, engine::PixelSize output) {
   viewport_ = engine::Viewport::For(output);
@@ -77,6 +84,7 @@ void Painter::Draw(const engine::DrawList& list, engine::PixelSize output) {
   }
   DrawItems(list, plan.kept, list.items.size());
   std::erase_if(texts_, [](const auto& entry) { return !entry.second.used; });
+  if (scaled_) scaled_->EndFrame();
   SDL_RenderSetClipRect(&renderer_, nullptr);
 }
 
@@ -122,7 +130,7 @@ TexturePtr Painter::MakeTexture(SDL_Surface& surface) {
 }
 
 void Painter::DrawTexture(SDL_Texture& texture, const engine::Box& box, const engine::Affine& transform,
-                          engine::Color tint, float opacity) {
+                          engine::Color tint, float opacity, const std::string* file) {
   opacity = std::clamp(opacity, 0.0f, 1.0f);
   if (opacity <= 0 || box.Empty()) return;
   const float det = transform.a * transform.d - transform.b * transform.c;
@@ -132,20 +140,44 @@ void Painter::DrawTexture(SDL_Texture& texture, const engine::Box& box, const en
   const engine::Vec2 centre = viewport_.ToPixels(transform.Apply(box.Centre()));
   const float w = box.Width() * scale.x * viewport_.scale;
   const float h = box.Height() * scale.y * viewport_.scale;
-  const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+  SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+  // Most pictures stand upright: the plain copy is the same picture, and several times faster in software.
+  const bool upright = degrees == 0 && det >= 0;
+  SDL_Texture* drawn = &texture;
+  if (upright && file && scaled_ && Unclipped(dst)) {
+    // The software renderer cuts the rectangle to whole pixels, so the scaled copy is made that large.
+    const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
+    SDL_Texture* scaled = scaled_->Get(*file, texture, width, height);
+    SDL_RenderSetClipRect(&renderer_, &canvas_);
+    if (scaled) {
+      drawn = scaled;
+      dst.w = static_cast<float>(width);
+      dst.h = static_cast<float>(height);
+    }
+  }
 
   const float colour = premultiplied_ ? opacity : 1.0f;
-  SDL_SetTextureBlendMode(&texture, premultiplied_ ? premultipliedBlend_ : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(&texture, SDL_ScaleModeLinear);
-  SDL_SetTextureColorMod(&texture, Byte(tint.r * colour), Byte(tint.g * colour), Byte(tint.b * colour));
-  SDL_SetTextureAlphaMod(&texture, Byte(opacity));
-  // Most pictures stand upright: the plain copy is the same picture, and several times faster in software.
-  if (degrees == 0 && det >= 0) {
-    SDL_RenderCopyF(&renderer_, &texture, nullptr, &dst);
+  SDL_SetTextureBlendMode(drawn, premultiplied_ ? premultipliedBlend_ : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(drawn, SDL_ScaleModeLinear);
+  SDL_SetTextureColorMod(drawn, Byte(tint.r * colour), Byte(tint.g * colour), Byte(tint.b * colour));
+  SDL_SetTextureAlphaMod(drawn, Byte(opacity));
+  if (upright) {
+    SDL_RenderCopyF(&renderer_, drawn, nullptr, &dst);
     return;
   }
-  SDL_RenderCopyExF(&renderer_, &texture, nullptr, &dst, -degrees, nullptr,
-                    det < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  SDL_RenderCopyExF(&renderer_, drawn, nullptr, &dst, -degrees, nullptr, det < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+bool Painter::Unclipped(const SDL_FRect& dst) const {
+  // Where the canvas's edge cuts a picture inside the window, SDL scales only the part that shows, which samples the
+  // picture a little differently; past the window's edge it scales the whole picture and then cuts it, as the scaled
+  // copy is drawn.
+  const int x0 = static_cast<int>(dst.x), y0 = static_cast<int>(dst.y);
+  const int x1 = x0 + static_cast<int>(dst.w), y1 = y0 + static_cast<int>(dst.h);
+  const bool inCanvas =
+      x0 >= canvas_.x && y0 >= canvas_.y && x1 <= canvas_.x + canvas_.w && y1 <= canvas_.y + canvas_.h;
+  const bool pastWindow = x0 < 0 || y0 < 0 || x1 > output_.width || y1 > output_.height;
+  return inCanvas || pastWindow;
 }
 
 void Painter::FillBox(const engine::Box& box, const engine::Affine& transform, engine::Color color) {
@@ -163,7 +195,7 @@ void Painter::FillBox(const engine::Box& box, const engine::Affine& transform, e
 
 void Painter::DrawItem(const engine::PictureDraw& picture) {
   if (SDL_Texture* texture = pictures_.Get(picture.file)) {
-    DrawTexture(*texture, picture.box, picture.transform, picture.tint, picture.tint.a * picture.alpha);
+    DrawTexture(*texture, picture.box, picture.transform, picture.tint, picture.tint.a * picture.alpha, &picture.file);
   }
 }
 
@@ -206,7 +238,7 @@ void Painter::DrawItem(const engine::MaskDraw& mask) {
   // the tutorial: it is drawn once into a picture of its own, without blending, and that picture is laid over.
   bool fresh = false;
   SDL_Texture* kept = canKeep_ ? Target(mask_, output_, fresh) : nullptr;
-  if (!kept) return DrawMaskRing(mask);
+  if (!kept) return DrawMaskRing(mask, false);
   if (fresh || !maskDrawn_ || !(*maskDrawn_ == mask)) {
     SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
     SDL_SetRenderTarget(&renderer_, kept);
@@ -214,7 +246,7 @@ void Painter::DrawItem(const engine::MaskDraw& mask) {
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
     SDL_RenderClear(&renderer_);
     SDL_RenderSetClipRect(&renderer_, &canvas_);
-    DrawMaskRing(mask);
+    DrawMaskRing(mask, true);
     SDL_SetRenderTarget(&renderer_, target);
     SDL_RenderSetClipRect(&renderer_, &canvas_);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
@@ -224,7 +256,7 @@ void Painter::DrawItem(const engine::MaskDraw& mask) {
   SDL_RenderCopy(&renderer_, kept, nullptr, nullptr);
 }
 
-void Painter::DrawMaskRing(const engine::MaskDraw& mask) {
+void Painter::DrawMaskRing(const engine::MaskDraw& mask, bool unblended) {
   // A ring of triangles from the hole's edge out past the corners of the canvas; the clip keeps it inside. A thin
   // soft step at the edge keeps the hole smooth rather than stepped.
   constexpr float kSoftEdge = 1.5f;
@@ -254,9 +286,20 @@ void Painter::DrawMaskRing(const engine::MaskDraw& mask) {
   }
   std::vector<int> indices;
   const int count = static_cast<int>(inner.size());
+  if (unblended) {
+    // Software drawing fills each triangle through its bounding box, and the outer ring's reach over the whole
+    // canvas: the same pixels come quicker from the canvas filled dark, the hole cut out again (its centre is the
+    // last vertex), and only the soft step drawn as triangles.
+    SDL_SetRenderDrawColor(&renderer_, solid.r, solid.g, solid.b, solid.a);
+    SDL_RenderFillRect(&renderer_, &canvas_);
+    vertices.push_back({{centre.x, centre.y}, clear, {0, 0}});
+    const int hub = static_cast<int>(vertices.size()) - 1;
+    for (int i = 0; i < count; ++i) indices.insert(indices.end(), {hub, i * 3, ((i + 1) % count) * 3});
+  }
   for (int i = 0; i < count; ++i) {
     const int a = i * 3, b = ((i + 1) % count) * 3;
     for (const int ring : {0, 1}) {
+      if (unblended && ring == 1) continue;
       indices.insert(indices.end(), {a + ring, b + ring, b + ring + 1, a + ring, b + ring + 1, a + ring + 1});
     }
   }

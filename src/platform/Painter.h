@@ -13,6 +13,7 @@
 #include "engine/DrawList.h"
 #include "engine/Viewport.h"
 #include "platform/PictureCache.h"
+#include "platform/ScaledPictures.h"
 #include "platform/SdlHandles.h"
 #include "platform/SdlTextEngine.h"
 #include "platform/StillLayers.h"
@@ -29,9 +30,13 @@ class Painter {
   void ForgetStillLayers() {
     still_.Forget();
     maskDrawn_.reset();
+    if (scaled_) scaled_->Forget();
   }
   void Preload(const std::vector<std::string>& files) { pictures_.Preload(files); }
-  void Release(const std::vector<std::string>& files) { pictures_.Release(files); }
+  void Release(const std::vector<std::string>& files) {
+    if (scaled_) scaled_->Release(files);
+    pictures_.Release(files);
+  }
   void Upload(std::chrono::microseconds budget) { pictures_.Upload(budget); }
   bool Ready(const std::vector<std::string>& files) const { return pictures_.Ready(files); }
 
@@ -45,10 +50,14 @@ class Painter {
   void DrawItem(const engine::TextDraw& text);
   void DrawItem(const engine::RectDraw& rect);
   void DrawItem(const engine::MaskDraw& mask);
-  void DrawMaskRing(const engine::MaskDraw& mask);
-  // A texture stretched over box (canvas units, y up), moved by transform.
+  // unblended: drawn without blending into a cleared picture of its own.
+  void DrawMaskRing(const engine::MaskDraw& mask, bool unblended);
+  // A texture stretched over box (canvas units, y up), moved by transform; a picture's file names it, for its
+  // scaled copy.
   void DrawTexture(SDL_Texture& texture, const engine::Box& box, const engine::Affine& transform, engine::Color tint,
-                   float opacity);
+                   float opacity, const std::string* file = nullptr);
+  // Whether SDL would draw this rectangle of a scaled picture the same as its scaled copy.
+  bool Unclipped(const SDL_FRect& dst) const;
   static std::vector<engine::Vec2> HoleOutline(const engine::MaskDraw& mask, engine::Vec2 centre, float rx, float ry,
                                                float grow);
   void FillBox(const engine::Box& box, const engine::Affine& transform, engine::Color color);
@@ -66,6 +75,7 @@ class Painter {
   SDL_BlendMode premultipliedBlend_;
   bool premultiplied_;  // the software renderer cannot blend premultiplied textures, so it keeps straight alpha
   PictureCache pictures_;
+  std::optional<ScaledPictures> scaled_;  // only where the renderer scales in software
   engine::Viewport viewport_;
   std::map<std::string, CachedText> texts_;  // kept while they stay on screen
   engine::PixelSize output_;

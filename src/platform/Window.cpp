@@ -61,6 +61,10 @@ std::optional<engine::PixelSize> WindowOptions::ParseSize(std::string_view text)
 Window::Window(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Drawing in software, SDL would hand each frame to the window through a texture of a second, accelerated renderer,
+  // which without a graphics processor is OpenGL in software: that took longer than drawing the frame. The window's
+  // own picture is shown instead.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     const std::string reason = SDL_GetError();
     ReleaseVideo();

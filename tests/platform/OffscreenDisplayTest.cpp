@@ -242,5 +242,52 @@ TEST_F(OffscreenDisplayTest, KeptStillLayersDrawTheSamePixelsAsAFreshFrame) {
   }
 }
 
+// Pictures drawn often at one size are kept scaled to it. Drawn from the scaled copy, a picture must come out pixel
+// for pixel as SDL draws it from the original: inside the window, past its edge, and cut by the canvas's edge where
+// the window has bars, faded and tinted.
+TEST_F(OffscreenDisplayTest, PicturesKeptScaledDrawTheSamePixelsAsTheOriginal) {
+  // Colour and opacity change across the picture, so that any shift in its sampling shows.
+  SurfacePtr ramp = MakeSurface(301, 157);
+  auto* pixels = static_cast<uint32_t*>(ramp->pixels);
+  for (int y = 0; y < ramp->h; ++y)
+    for (int x = 0; x < ramp->w; ++x) {
+      const auto alpha = static_cast<uint32_t>(40 + (x * 215) / ramp->w), red = static_cast<uint32_t>((x * 7) % 256);
+      const auto green = static_cast<uint32_t>((y * 5) % 256), blue = static_cast<uint32_t>((x * y) % 256);
+      pixels[y * ramp->pitch / 4 + x] = alpha << 24 | red << 16 | green << 8 | blue;
+    }
+  ASSERT_EQ(IMG_SavePNG(ramp.get(), (content_ / "pictures/ramp.png").c_str()), 0);
+  const auto picture = [](engine::Box box, engine::Vec2 at, engine::Color tint, float alpha) {
+    return engine::PictureDraw{"pictures/ramp.png", box, engine::Affine::Make(at, 0, {1, 1}), tint, alpha};
+  };
+  // The last item moves, so that every frame is drawn, the others from their scaled copies once kept.
+  const auto frame = [&](float x) {
+    engine::DrawList list;
+    list.clear = kClear;
+    list.items.push_back(picture({-1100, -600, 1100, 600}, {}, {1, 1, 1, 1}, 1));
+    list.items.push_back(picture({-333, -171, 333, 171}, {-123.4f, 87.6f}, {1, 0.8f, 0.6f, 1}, 0.7f));
+    list.items.push_back(picture({-400, -200, 400, 200}, {-1050, -500}, {1, 1, 1, 1}, 1));
+    list.items.push_back(picture({-300, -300, 300, 300}, {0, 650}, {1, 1, 1, 1}, 0.9f));
+    list.items.push_back(
+        engine::RectDraw{{-20, -20, 20, 20}, engine::Affine::Make({x, -560}, 0, {1, 1}), {1, 1, 1, 1}});
+    return list;
+  };
+  for (const engine::PixelSize size :
+       {engine::PixelSize{1280, 720}, engine::PixelSize{900, 900}, engine::PixelSize{2000, 700}}) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    OffscreenDisplay kept(size, content_, text_);
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(testing::Message() << "frame " << i);
+      const engine::DrawList list = frame(static_cast<float>(i) * 50);
+      kept.Present(list);
+      OffscreenDisplay fresh(size, content_, text_);
+      fresh.Present(list);
+      int differ = 0;
+      for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) differ += !(kept.PixelAt(x, y) == fresh.PixelAt(x, y));
+      EXPECT_EQ(differ, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform

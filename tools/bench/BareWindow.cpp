@@ -32,6 +32,8 @@ long long SteadyNanoseconds() {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "first";
+  // Drawing in software, the window's picture is shown as the game shows it: directly, not through a second renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "bench-bare-window: %s\n", SDL_GetError());
     return 1;

@@ -164,12 +164,19 @@ int Memory(const std::filesystem::path& dataDir) {
   return 0;
 }
 
+// The game's own loop on a screen where nothing moves, for the processor's share while nothing on screen changes.
+int StillScreen(const std::filesystem::path& dataDir) {
+  auto game = OpenGame(dataDir, std::string(kStillScene));
+  game->Run();
+  return 0;
+}
+
 }  // namespace
 
 int RunProbe(const std::string& name, const std::filesystem::path& dataDir) {
   static const std::map<std::string, std::function<int(const std::filesystem::path&)>> kProbes = {
       {"first-picture", FirstPicture}, {"menu-ready", MenuReady}, {"room-frames", RoomFrames},
-      {"room-loads", RoomLoads},       {"memory", Memory},
+      {"room-loads", RoomLoads},       {"memory", Memory},        {"still-screen", StillScreen},
   };
   const auto probe = kProbes.find(name);
   if (probe == kProbes.end()) {

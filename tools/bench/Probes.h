@@ -5,8 +5,12 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace bench {
+
+// A screen of the game on which nothing moves once it has come in.
+inline constexpr std::string_view kStillScene = "Options";
 
 // 0 when the probe ran; the probe names are those of Probes.cpp's table.
 int RunProbe(const std::string& name, const std::filesystem::path& dataDir);

@@ -13,14 +13,17 @@ struct Row {
   std::string measured;
   std::string baseline;  // "-" where the target is a fixed figure
   std::string target;
-  bool met = false;
+  bool met = false;  // left out where there is no target
 };
 
 inline void Print(const std::vector<Row>& rows, std::ostream& out) {
   out << "| what | measured | baseline | target | met |\n|---|---|---|---|---|\n";
   for (const Row& row : rows)
     out << "| " << row.what << " | " << row.measured << " | " << row.baseline << " | " << row.target << " | "
-        << (row.met ? "yes" : "**no**") << " |\n";
+        << (row.target == "-" ? "-"
+            : row.met         ? "yes"
+                              : "**no**")
+        << " |\n";
 }
 
 }  // namespace bench
