@@ -100,8 +100,7 @@ std::vector<Row> Idle(const Programs& p) {
   return {
       {"CPU while nothing on screen changes (" + std::string(kStillScene) + ")",
        fmt::format("{:.2f} % of a core", still), baseline, "< 2 %", still < 2},
-      {"CPU at the menu, where the smoke always moves", fmt::format("{:.2f} % of a core", menu),
-       baseline, "-", true},
+      {"CPU at the menu, where the smoke always moves", fmt::format("{:.2f} % of a core", menu), baseline, "-", true},
       {"CPU while the window is hidden",
        away < 0 ? "not measured (no xdotool)" : fmt::format("{:.2f} % of a core", away), baseline, "< 2 %",
        away >= 0 && away < 2},
