@@ -281,21 +281,7 @@ void RoomManager::CheckLost() {
   Controller().DestroyAudioSource(Sound::thriller1);
   Controller().DestroyAudioSource(Sound::thriller2);
   ShoutLoss(Tools::GetPrefString(PREFS_HOTEL_LOST_KEY));
-  Start(ShowPoliceScene());
-}
-
-engine::Routine RoomManager::ShowPoliceScene() {
-  Overlay().ActivateRedPanel();
-  Play(Sound::gameLost);
-  co_await engine::Seconds(1);
-  FadeIn("PoliceRight", game::PEOPLE);
-  co_await engine::Seconds(1);
-  FadeIn("PoliceLeft", game::PEOPLE);
-  PlaySound(std::array{Sound::policeRadio, Sound::policeRadio2});
-  co_await engine::Seconds(2);
-  FadeIn("PoliceTape", game::PEOPLE);
-  co_await engine::Seconds(1.5);
-  if (Playing()) Overlay().ShowRedPanel();
+  Start(PoliceArrive({{1, {"PoliceRight"}}, {1, {"PoliceLeft"}, true}, {2, {"PoliceTape"}}, {1.5f, {}}}));
 }
 
 }  // namespace missions::hotel

@@ -40,7 +40,6 @@ class RoomManager : public game::BaseManager {
   void BodyBack();
   void HideBodyInCloset();
   engine::Routine SwingCloset(bool open, game::Tools::Action done);
-  engine::Routine ShowPoliceScene();
 
   bool fadeingCloset_ = false;
   bool fadingTvTable_ = false;
