@@ -8,6 +8,7 @@
 #include "game/text/Texts.h"
 
 #include "app/MissionList.h"
+#include "frontend/Parameters.h"
 #include "game/dialog/DialogController.h"
 #include "game/dialog/DialogHooks.h"
 #include "game/hint/Pager.h"
@@ -206,6 +207,18 @@ Answer<engine::Object*> FrameworkProbe::NextStartStep(app::Application& game, co
   for (const auto& [screen, button] : kWay)
     if (scene == screen) return world.Find(button);
   return std::nullopt;
+}
+
+// A stray tap on the map opens another mission's briefing, whose Play would lead into that mission; and a new game
+// from the menu locks every mission but the first. Either would keep a careless player out of its own mission for
+// the rest of its run: Back leaves the briefing, and the mission is opened again as its start had opened it.
+Answer<engine::Object*> FrameworkProbe::NextHomeStep(app::Application& game, const std::string& mission) {
+  engine::World& world = game.World();
+  if (world.SceneName() == "MissionDetailNew" && frontend::Parameters::SELECTED_MISSION != mission)
+    return world.Find("BackButton");
+  if (world.SceneName() == "Map" && !game::MissionUtils::IsMissionUnlocked(mission))
+    game::Tools::SetPrefGlobalBool(mission + "_unlocked", true);
+  return NextStartStep(game, mission);
 }
 
 Answer<std::vector<std::string>> FrameworkProbe::Said(app::Application&) {

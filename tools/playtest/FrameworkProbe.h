@@ -30,6 +30,7 @@ class FrameworkProbe : public GameProbe {
 
   Answer<bool> PrepareStart(game::Store& store, const std::string& mission) override;
   Answer<engine::Object*> NextStartStep(app::Application& game, const std::string& mission) override;
+  Answer<engine::Object*> NextHomeStep(app::Application& game, const std::string& mission) override;
 
   Answer<std::vector<std::string>> Said(app::Application& game) override;
   Answer<int> LostShowing(app::Application& game) override;

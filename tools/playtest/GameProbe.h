@@ -53,6 +53,9 @@ class GameProbe {
   // then names the next object to tap on the way through the menu and briefing, none once in the mission's room.
   virtual Answer<bool> PrepareStart(game::Store& store, const std::string& mission) = 0;
   virtual Answer<engine::Object*> NextStartStep(app::Application& game, const std::string& mission) = 0;
+  // A careless player's way back in: the way in, out of another mission's briefing too, with the mission opened
+  // again when a new game has locked it.
+  virtual Answer<engine::Object*> NextHomeStep(app::Application& game, const std::string& mission) = 0;
 
   // Keys of every shout and dialog started so far, in order; playtest remembers where each action began.
   virtual Answer<std::vector<std::string>> Said(app::Application& game) = 0;

@@ -51,7 +51,7 @@ void Monkey::Act() {
 
 bool Monkey::GoHome() {
   if (player_.Home().empty() || std::uniform_int_distribution(0, 1)(random_) == 0) return false;
-  const Answer<engine::Object*> step = player_.Probe().NextStartStep(player_.Game(), player_.Home());
+  const Answer<engine::Object*> step = player_.Probe().NextHomeStep(player_.Game(), player_.Home());
   if (!step || !*step) return false;
   const Reach reach = player_.Target().Locate(**step);
   if (!reach.object) return false;

@@ -2,7 +2,8 @@
 // and without settling, drawn from the run's seed so that the same seed makes the same mess. Only the faults that
 // fail every run can fail it. A quit starts the game again on its save, so that a run makes all of its actions.
 // After a start, a monkey that strays to the menu, the map or a briefing takes the way back into its mission every
-// other time, so that its actions go on in the mission rather than wherever the first way out led.
+// other time, so that its actions go on in the mission rather than wherever the first way out led: it backs out of
+// another mission's briefing, and opens its mission again when a new game has locked it.
 #pragma once
 
 #include <cstdint>
