@@ -37,3 +37,16 @@ start_virtual_display() {
   echo "Xvfb did not start on $DISPLAY"
   return 1
 }
+
+# Starts openbox on the display and waits until it manages windows, setting WM_PID. A window mapped while the window
+# manager is still taking over can be left unmapped for good, and SDL waits for its map forever.
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 100); do
+    wmctrl -m >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "the window manager did not start on $DISPLAY"
+  return 1
+}

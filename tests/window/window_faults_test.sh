@@ -15,10 +15,9 @@ need_tools Xvfb openbox xdotool wmctrl
 prepare_output data
 source "$(dirname "$0")/game_window.sh"
 start_virtual_display 371 440 3840x2160x24 || exit 1
-wm_pid=""
-trap 'kill $XVFB_PID $wm_pid 2>/dev/null; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null' EXIT
-openbox >/dev/null 2>&1 &
-wm_pid=$!
+WM_PID=""
+trap 'kill $XVFB_PID $WM_PID 2>/dev/null; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null' EXIT
+start_window_manager || exit 1
 
 # What the window shows, for a look after a failure.
 shot() { command -v import >/dev/null && timeout 10 import -window root "$out/$1.png" 2>/dev/null; }

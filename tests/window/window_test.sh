@@ -19,9 +19,8 @@ fail() { echo "FAILED: $*"; echo "--- probe output:"; cat "$log"; exit 1; }
 
 start_virtual_display 90 160 1600x900x24 || fail "no virtual display"
 pids+=("$XVFB_PID")
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+start_window_manager || fail "no window manager"
+pids+=("$WM_PID")
 
 # Waits until the log has a line matching $1 past line $2, for at most 30 seconds (a busy machine is slow); prints
 # that line.
