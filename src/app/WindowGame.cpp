@@ -9,13 +9,24 @@
 
 #include <spdlog/spdlog.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/SceneData.h"
+#include "game/hint/Pager.h"
 #include "game/hud/HUD.h"
 #include "platform/OpenAlSoundDevice.h"
 
 namespace app {
 
 std::unique_ptr<WindowGame> WindowGame::Open(const WindowGameOptions& options) {
+#if defined(__GLIBC__)
+  // A room's pictures come and go in blocks of a megabyte or more. With the threshold fixed, the C library maps each
+  // block on its own and gives it back when the room is left; left to itself it raises the threshold after the first
+  // frees, and the blocks stay in the heap, in use or not.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   platform::Folders folders = platform::Folders::ForUser();
   if (folders.content.empty() || !std::filesystem::exists(folders.content / "scenes")) {
     std::fprintf(stderr, "loose-ends: the game's content is missing; build it with ./play\n");
@@ -133,6 +144,10 @@ std::vector<std::string> WindowGame::OpeningPictures(const std::string& scene) c
       ordered.push_back(std::move(file));
   for (std::string& file : files)
     if (std::find(ordered.begin(), ordered.end(), file) == ordered.end()) ordered.push_back(std::move(file));
+  // The overlay and the pager lie over every room and stay; their pictures come last, so that the first fade and the
+  // first page do not stop to decode them.
+  for (const std::string_view overlay : {game::HUD::TEMPLATE, game::Pager::TEMPLATE})
+    for (std::string& file : PicturesOf(std::string(overlay))) ordered.push_back(std::move(file));
   return ordered;
 }
 

@@ -59,7 +59,8 @@ class WindowGame {
   WindowGame(platform::Folders folders, SavedGame saved, std::unique_ptr<platform::Window> window);
   // The pictures baked for a scene, as the display names them.
   std::vector<std::string> PicturesOf(const std::string& scene) const;
-  // The same pictures, those that the scene shows as it opens first and the largest of them first.
+  // The same pictures, those that the scene shows as it opens first and the largest of them first, then those of the
+  // overlays over every room.
   std::vector<std::string> OpeningPictures(const std::string& scene) const;
   void FollowSceneChanges();
 

@@ -17,6 +17,7 @@ OffscreenDisplay::OffscreenDisplay(engine::PixelSize size, const std::filesystem
   renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_) throw std::runtime_error(std::string("Cannot draw offscreen: ") + SDL_GetError());
   painter_ = std::make_unique<Painter>(*renderer_, contentFolder, text);
+  painter_->ShowAt(size);
 }
 
 void OffscreenDisplay::Present(const engine::DrawList& list) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 #include <variant>
 
 #include "platform/SurfaceTools.h"
@@ -48,8 +49,17 @@ Painter::Painter(SDL_Renderer& renderer, const std::filesystem::path& contentFol
   if (canKeep_ && DrawsInSoftware(renderer)) scaled_.emplace(renderer);
 }
 
+bool Painter::Upload(std::chrono::microseconds budget) {
+  const std::vector<std::string> replaced = pictures_.Upload(budget);
+  if (replaced.empty()) return false;
+  if (scaled_) scaled_->Release(replaced);
+  still_.Forget();
+  return true;
+}
+
 void Painter::Draw(const engine::DrawList& list, engine::PixelSize output) {
   viewport_ = engine::Viewport::For(output);
+  pictures_.ShowAt(viewport_.scale);
   output_ = output;
   const engine::Vec2 topLeft = viewport_.ToPixels({viewport_.visible.x0, viewport_.visible.y1});
   const engine::Vec2 bottomRight = viewport_.ToPixels({viewport_.visible.x1, viewport_.visible.y0});
@@ -57,6 +67,14 @@ void Painter::Draw(const engine::DrawList& list, engine::PixelSize output) {
              static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
              static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
   const SDL_Rect& canvas = canvas_;
+  if (const size_t first = FirstShown(list); first > 0) {
+    // The black of a fade hides the room: only what lies over it is drawn, and what is kept for the frames without
+    // it stays as it is, the room's words among it.
+    Begin(list, canvas);
+    DrawItems(list, first, list.items.size());
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    return;
+  }
   for (auto& [key, text] : texts_) text.used = false;
 
   StillLayers::Plan plan = still_.Next(list, output);
@@ -86,6 +104,30 @@ void Painter::Draw(const engine::DrawList& list, engine::PixelSize output) {
   std::erase_if(texts_, [](const auto& entry) { return !entry.second.used; });
   if (scaled_) scaled_->EndFrame();
   SDL_RenderSetClipRect(&renderer_, nullptr);
+}
+
+size_t Painter::FirstShown(const engine::DrawList& list) const {
+  // Whether a box, upright and moved by transform, covers the whole canvas.
+  const auto covers = [this](const engine::Box& box, const engine::Affine& transform) {
+    if (transform.b != 0 || transform.c != 0 || transform.a <= 0 || transform.d <= 0) return false;
+    const engine::Vec2 low = viewport_.ToPixels(transform.Apply({box.x0, box.y1}));
+    const engine::Vec2 high = viewport_.ToPixels(transform.Apply({box.x1, box.y0}));
+    return low.x <= static_cast<float>(canvas_.x) && low.y <= static_cast<float>(canvas_.y) &&
+           high.x >= static_cast<float>(canvas_.x + canvas_.w) && high.y >= static_cast<float>(canvas_.y + canvas_.h);
+  };
+  const auto hides = [&](const auto& draw) {
+    using Draw = std::decay_t<decltype(draw)>;
+    if constexpr (std::is_same_v<Draw, engine::PictureDraw>) {
+      return draw.tint.a * draw.alpha >= 1 && pictures_.Opaque(draw.file) && covers(draw.box, draw.transform);
+    } else if constexpr (std::is_same_v<Draw, engine::RectDraw>) {
+      return draw.color.a >= 1 && covers(draw.box, draw.transform);
+    } else {
+      return false;
+    }
+  };
+  for (size_t i = list.items.size(); i-- > 0;)
+    if (std::visit(hides, list.items[i])) return i;
+  return 0;
 }
 
 void Painter::Begin(const engine::DrawList& list, const SDL_Rect& canvas) {

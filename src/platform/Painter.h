@@ -37,10 +37,16 @@ class Painter {
     if (scaled_) scaled_->Release(files);
     pictures_.Release(files);
   }
-  void Upload(std::chrono::microseconds budget) { pictures_.Upload(budget); }
+  // Pictures are kept at the size a window of this many pixels shows them.
+  void ShowAt(engine::PixelSize output) { pictures_.ShowAt(engine::Viewport::For(output).scale); }
+  // Makes textures of pictures decoded in advance (see PictureCache::Upload). True when a picture on screen got a
+  // texture of another size, so that the frame must be drawn again.
+  bool Upload(std::chrono::microseconds budget);
   bool Ready(const std::vector<std::string>& files) const { return pictures_.Ready(files); }
 
  private:
+  // The first item of the list that shows: the last opaque picture or rectangle that covers the canvas, or 0.
+  size_t FirstShown(const engine::DrawList& list) const;
   // Black bars around the canvas, the canvas cleared, and clipped to it.
   void Begin(const engine::DrawList& list, const SDL_Rect& canvas);
   void DrawItems(const engine::DrawList& list, size_t from, size_t to);

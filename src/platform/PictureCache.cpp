@@ -5,6 +5,7 @@
 #include <webp/decode.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -14,26 +15,40 @@ namespace platform {
 
 namespace {
 
-// WebP pictures, all the game's own, are decoded straight into the pixel order the textures take, which spares a
-// copy of every picture and the time to make it.
-SurfacePtr ReadWebp(const std::filesystem::path& path) {
+// WebP pictures, all the game's own, are decoded straight into the pixel order the textures take, and shrunk on the
+// way where asked, which spares a copy of every picture and the time to make it.
+PictureCache::Picture ReadWebp(const std::filesystem::path& path, float factor, bool premultiplied) {
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
-  if (error) return nullptr;
+  if (error) return {};
   std::vector<uint8_t> data(size);
   std::ifstream in(path, std::ios::binary);
-  int width = 0, height = 0;
+  WebPBitstreamFeatures features;
   if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size)) ||
-      !WebPGetInfo(data.data(), data.size(), &width, &height))
-    return nullptr;
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  // ARGB8888 is B, G, R, A in memory on this little-endian machine, which is what WebP calls BGRA.
+      WebPGetFeatures(data.data(), data.size(), &features) != VP8_STATUS_OK)
+    return {};
+  const int width = features.width, height = features.height;
+  const int shownWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * factor)));
+  const int shownHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * factor)));
+  const bool shrink = shownWidth < width || shownHeight < height;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, shrink ? shownWidth : width, shrink ? shownHeight : height, 32,
+                                                    SDL_PIXELFORMAT_ARGB8888));
+  WebPDecoderConfig config;
+  if (!surface || !WebPInitDecoderConfig(&config)) return {};
+  config.options.use_scaling = shrink;
+  config.options.scaled_width = surface->w;
+  config.options.scaled_height = surface->h;
+  // ARGB8888 is B, G, R, A in memory on this little-endian machine, which is what WebP calls BGRA. Shrinking averages
+  // premultiplied colour, so that transparent pixels lend none to the edges.
   static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-  if (!surface ||
-      !WebPDecodeBGRAInto(data.data(), data.size(), static_cast<uint8_t*>(surface->pixels),
-                          static_cast<size_t>(surface->pitch) * static_cast<size_t>(height), surface->pitch))
-    return nullptr;
-  return surface;
+  config.output.colorspace = premultiplied || shrink ? MODE_bgrA : MODE_BGRA;
+  config.output.is_external_memory = 1;
+  config.output.u.RGBA.rgba = static_cast<uint8_t*>(surface->pixels);
+  config.output.u.RGBA.stride = surface->pitch;
+  config.output.u.RGBA.size = static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h);
+  if (WebPDecode(data.data(), data.size(), &config) != VP8_STATUS_OK) return {};
+  if (shrink && !premultiplied) Unpremultiply(*surface);
+  return {std::move(surface), !features.has_alpha};
 }
 
 }  // namespace
@@ -52,22 +67,38 @@ PictureCache::~PictureCache() {
   for (std::jthread& worker : workers_) worker.join();
 }
 
-SurfacePtr PictureCache::Read(const std::filesystem::path& path) {
+PictureCache::Picture PictureCache::Read(const std::filesystem::path& path, float factor, bool premultiplied) {
   if (path.extension() == ".webp") {
-    if (SurfacePtr surface = ReadWebp(path)) return surface;
+    if (Picture picture = ReadWebp(path, factor, premultiplied); picture.surface) return picture;
     spdlog::error("Cannot read the picture {}", path.string());
-    return nullptr;
+    return {};
   }
   SurfacePtr loaded(IMG_Load(path.string().c_str()));
   SurfacePtr surface = loaded ? ToArgb(*loaded) : nullptr;
   if (!surface) spdlog::error("Cannot read the picture {}: {}", path.string(), IMG_GetError());
-  return surface;
+  if (surface && premultiplied) Premultiply(*surface);
+  return {std::move(surface), false};
 }
 
-SurfacePtr PictureCache::Decode(const std::string& file) const {
-  SurfacePtr surface = Read(contentFolder_ / file);
-  if (surface && premultiply_) Premultiply(*surface);
-  return surface;
+void PictureCache::ShowAt(float pixelsPerUnit) {
+  // In steps of an eighth, so that dragging the window's edge decodes the pictures again a few times, not each frame.
+  const float factor = std::clamp(std::ceil(pixelsPerUnit * 8 - 0.001f) / 8, 0.125f, 1.0f);
+  if (factor == factor_) return;
+  {
+    std::lock_guard lock(mutex_);
+    factor_ = factor;
+    for (const auto& [file, kept] : textures_)
+      if (kept.texture && kept.factor != factor) Queue(file);
+  }
+  changed_.notify_all();
+}
+
+PictureCache::Decoded PictureCache::Decode(const std::string& file, float factor) const {
+  return {Read(contentFolder_ / file, factor, premultiply_), factor};
+}
+
+void PictureCache::Queue(const std::string& file) {
+  if (std::find(queue_.begin(), queue_.end(), file) == queue_.end()) queue_.push_back(file);
 }
 
 void PictureCache::Work(std::stop_token stop) {
@@ -81,56 +112,76 @@ void PictureCache::Work(std::stop_token stop) {
     if (stop.stop_requested()) return;
     const std::string file = queue_.front();
     queue_.pop_front();
+    const float factor = factor_;
     decoding_.insert(file);
     lock.unlock();
-    SurfacePtr surface = Decode(file);
+    Decoded decoded = Decode(file, factor);
     lock.lock();
     decoding_.erase(file);
-    if (!dropped_.erase(file)) decoded_[file] = std::move(surface);
+    if (!dropped_.erase(file)) decoded_[file] = std::move(decoded);
     changed_.notify_all();
   }
 }
 
-SDL_Texture* PictureCache::Keep(const std::string& file, SurfacePtr surface) {
+SDL_Texture* PictureCache::Keep(const std::string& file, Decoded decoded) {
+  const SurfacePtr& surface = decoded.picture.surface;
   TexturePtr texture(surface ? SDL_CreateTextureFromSurface(&renderer_, surface.get()) : nullptr);
   if (surface && !texture) spdlog::error("Cannot make a texture of {}: {}", file, SDL_GetError());
-  return textures_.insert_or_assign(file, std::move(texture)).first->second.get();
+  SDL_Texture* made = texture.get();
+  textures_.insert_or_assign(file, Kept{std::move(texture), decoded.factor, decoded.picture.opaque});
+  // Decoded before the window last changed its size: drawn for now, and decoded again at the new size.
+  if (made && decoded.factor != factor_) {
+    {
+      std::lock_guard lock(mutex_);
+      Queue(file);
+    }
+    changed_.notify_all();
+  }
+  return made;
 }
 
 SDL_Texture* PictureCache::Get(const std::string& file) {
-  if (const auto found = textures_.find(file); found != textures_.end()) return found->second.get();
-  SurfacePtr surface;
-  bool decoded = false;
+  if (const auto found = textures_.find(file); found != textures_.end()) return found->second.texture.get();
+  Decoded decoded;
+  bool ready = false;
   {
     std::unique_lock lock(mutex_);
     const auto queued = std::find(queue_.begin(), queue_.end(), file);
     if (queued != queue_.end()) queue_.erase(queued);
     changed_.wait(lock, [&] { return !decoding_.contains(file); });
     if (const auto found = decoded_.find(file); found != decoded_.end()) {
-      surface = std::move(found->second);
+      decoded = std::move(found->second);
       decoded_.erase(found);
-      decoded = true;
+      ready = true;
     }
   }
-  if (!decoded) surface = Decode(file);
-  return Keep(file, std::move(surface));
+  if (!ready) decoded = Decode(file, factor_);
+  return Keep(file, std::move(decoded));
 }
 
-void PictureCache::Upload(std::chrono::microseconds budget) {
+std::vector<std::string> PictureCache::Upload(std::chrono::microseconds budget) {
+  std::vector<std::string> replaced;
   const auto end = std::chrono::steady_clock::now() + budget;
   do {
     std::string file;
-    SurfacePtr surface;
+    Decoded decoded;
     {
       std::lock_guard lock(mutex_);
-      if (decoded_.empty()) return;
+      if (decoded_.empty()) break;
       auto first = decoded_.begin();
       file = first->first;
-      surface = std::move(first->second);
+      decoded = std::move(first->second);
       decoded_.erase(first);
     }
-    Keep(file, std::move(surface));
+    const auto old = textures_.find(file);
+    if (old != textures_.end() && old->second.texture) replaced.push_back(file);
+    Keep(file, std::move(decoded));
   } while (std::chrono::steady_clock::now() < end);
+  return replaced;
+}
+bool PictureCache::Opaque(const std::string& file) const {
+  const auto found = textures_.find(file);
+  return found != textures_.end() && found->second.texture && found->second.opaque;
 }
 
 bool PictureCache::Ready(const std::vector<std::string>& files) const {
@@ -147,8 +198,7 @@ void PictureCache::Preload(const std::vector<std::string>& files) {
     std::lock_guard lock(mutex_);
     for (const std::string& file : files) {
       dropped_.erase(file);
-      if (textures_.contains(file) || decoded_.contains(file) || decoding_.contains(file)) continue;
-      if (std::find(queue_.begin(), queue_.end(), file) == queue_.end()) queue_.push_back(file);
+      if (!textures_.contains(file) && !decoded_.contains(file) && !decoding_.contains(file)) Queue(file);
     }
   }
   changed_.notify_all();

@@ -9,13 +9,16 @@
 namespace platform {
 
 SdlDisplay::SdlDisplay(Window& window, const std::filesystem::path& contentFolder, SdlTextEngine& text)
-    : window_(window), painter_(window.Renderer(), contentFolder, text) {}
+    : window_(window), painter_(window.Renderer(), contentFolder, text) {
+  painter_.ShowAt(window.DrawableSize());  // before the first pictures are asked for
+}
 
 void SdlDisplay::Present(const engine::DrawList& list) {
   // Textures of the next room are made a few each frame while the screen fades, not all in the frame that shows it.
-  painter_.Upload(kUploadBudget);
+  const bool changed = painter_.Upload(kUploadBudget);
   const engine::PixelSize size = window_.DrawableSize();
-  if (drawn_ && size == lastSize_ && window_.Exposures() == lastExposures_ && SameFrame(list, last_)) return;
+  if (!changed && drawn_ && size == lastSize_ && window_.Exposures() == lastExposures_ && SameFrame(list, last_))
+    return;
   if (window_.TargetResets() != lastTargetResets_) painter_.ForgetStillLayers();
   lastTargetResets_ = window_.TargetResets();
   painter_.Draw(list, size);

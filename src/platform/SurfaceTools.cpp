@@ -5,6 +5,14 @@
 
 namespace platform {
 
+namespace {
+
+uint32_t* Row(SDL_Surface& surface, int y) {
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + y * surface.pitch);
+}
+
+}  // namespace
+
 SurfacePtr MakeSurface(int width, int height) {
   SurfacePtr surface(
       SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888));
@@ -45,6 +53,20 @@ void BlendOver(const SDL_Surface& src, SDL_Surface& dst, int x, int y, float alp
 void Premultiply(SDL_Surface& surface) {
   SDL_PremultiplyAlpha(surface.w, surface.h, SDL_PIXELFORMAT_ARGB8888, surface.pixels, surface.pitch,
                        SDL_PIXELFORMAT_ARGB8888, surface.pixels, surface.pitch);
+}
+
+void Unpremultiply(SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    uint32_t* row = Row(surface, y);
+    for (int x = 0; x < surface.w; ++x) {
+      const uint32_t p = row[x], a = p >> 24;
+      if (a == 0 || a == 255) continue;
+      const auto channel = [&](int shift) {
+        return std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a);
+      };
+      row[x] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+    }
+  }
 }
 
 }  // namespace platform

@@ -14,5 +14,7 @@ SurfacePtr ToArgb(SDL_Surface& surface);
 void BlendOver(const SDL_Surface& src, SDL_Surface& dst, int x, int y, float alpha);
 // Multiplies colour by alpha in place, so that linear filtering does not bleed the colour of transparent pixels.
 void Premultiply(SDL_Surface& surface);
+// Divides colour by alpha in place, the way back from Premultiply.
+void Unpremultiply(SDL_Surface& surface);
 
 }  // namespace platform

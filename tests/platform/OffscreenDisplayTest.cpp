@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <webp/encode.h>
+
+#include <cstdlib>
+#include <fstream>
 
 #include "engine/Viewport.h"
 #include "platform/SurfaceTools.h"
@@ -83,6 +87,53 @@ TEST_F(OffscreenDisplayTest, DrawsEachKindWhereTheViewportPutsItAtEverySize) {
     if (probe.barsAbove || viewport.left >= 2) {
       EXPECT_EQ(bar, (Rgba{0, 0, 0, 255}));
     }
+  }
+}
+
+// The black of a fade is an opaque picture over the whole canvas: what lies under it is left out, what shows through
+// it or beside it is not, and what lies over it is drawn.
+TEST_F(OffscreenDisplayTest, AnOpaqueCoverHidesOnlyWhatItCovers) {
+  std::vector<uint8_t> black(22 * 12 * 3, 0);
+  uint8_t* encoded = nullptr;
+  const size_t size = WebPEncodeLosslessBGR(black.data(), 22, 12, 22 * 3, &encoded);
+  ASSERT_GT(size, 0u);
+  {
+    std::ofstream out(content_ / "pictures/cover.webp", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(encoded), static_cast<std::streamsize>(size));
+  }
+  WebPFree(encoded);
+  const engine::Box whole{-1100, -600, 1100, 600};
+  const struct {
+    const char* name;
+    engine::Box box;
+    float alpha;
+    Rgba centre, edge;  // at the canvas's centre and near its left edge
+  } kCases[] = {
+      {"over all of it", whole, 1, {0, 0, 0, 255}, {0, 0, 0, 255}},
+      {"half seen through", whole, 0.5f, {128, 0, 0, 255}, {26, 26, 26, 255}},
+      {"not over its edge", {-1000, -600, 1100, 600}, 1, {0, 0, 0, 255}, {51, 51, 51, 255}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    OffscreenDisplay display({1280, 720}, content_, text_);
+    engine::DrawList list;
+    list.clear = kClear;
+    list.items.push_back(engine::RectDraw{{-300, -300, 300, 300}, {}, {1, 0, 0, 1}});
+    list.items.push_back(engine::PictureDraw{"pictures/cover.webp", c.box, {}, {}, c.alpha});
+    list.items.push_back(engine::RectDraw{{500, -50, 600, 50}, {}, {0, 1, 0, 1}});
+    display.Present(list);
+    display.Present(list);  // the cover's texture is in from the first frame on
+    const engine::Viewport viewport = engine::Viewport::For({1280, 720});
+    const auto at = [&](engine::Vec2 canvas) {
+      const engine::Vec2 p = viewport.ToPixels(canvas);
+      return display.PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const auto near = [](Rgba a, Rgba b) {
+      return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2 && a.a == b.a;
+    };
+    EXPECT_TRUE(near(at({0, 0}), c.centre));
+    EXPECT_TRUE(near(at({-1050, 0}), c.edge));
+    EXPECT_EQ(at({550, 0}), (Rgba{0, 255, 0, 255})) << "what lies over the cover";
   }
 }
 

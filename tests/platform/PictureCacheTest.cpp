@@ -87,7 +87,7 @@ TEST_F(PictureCacheTest, WebpReadsAsTheImageLibraryReadsIt) {
     SurfacePtr loaded(IMG_Load(file.c_str()));
     ASSERT_TRUE(loaded);
     SurfacePtr expected = ToArgb(*loaded);
-    SurfacePtr read = PictureCache::Read(file);
+    SurfacePtr read = PictureCache::Read(file).surface;
     ASSERT_TRUE(read);
     ASSERT_EQ(read->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
     ASSERT_EQ(read->w, expected->w);
@@ -98,9 +98,9 @@ TEST_F(PictureCacheTest, WebpReadsAsTheImageLibraryReadsIt) {
                 0)
           << "row " << y;
   }
-  EXPECT_FALSE(PictureCache::Read(content_ / "pictures/missing.webp"));
+  EXPECT_FALSE(PictureCache::Read(content_ / "pictures/missing.webp").surface);
   WriteFile(content_ / "pictures/cut.webp", reinterpret_cast<const uint8_t*>("RIFF\x10\0\0\0WEBPVP8L"), 16);
-  EXPECT_FALSE(PictureCache::Read(content_ / "pictures/cut.webp"));
+  EXPECT_FALSE(PictureCache::Read(content_ / "pictures/cut.webp").surface);
 }
 
 // Pictures named in advance become textures over several frames, so that a frame that draws them reads nothing.
@@ -131,6 +131,67 @@ TEST_F(PictureCacheTest, ReleasedPicturesAreNotUploaded) {
   std::filesystem::remove_all(content_ / "pictures");
   EXPECT_TRUE(cache.Get(kept));
   EXPECT_FALSE(cache.Get(gone)) << "its pixels went with the release, so it is read again, and the file is gone";
+}
+
+std::pair<int, int> SizeOf(SDL_Texture* texture) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  return {width, height};
+}
+
+// Pictures are kept at the size the window shows them, in steps of an eighth and never enlarged; a window of another
+// size has them decoded again beside the game, and the old texture draws until the new one is in.
+TEST_F(PictureCacheTest, KeepsPicturesAtTheSizeShownAndDecodesThemAgainWhenItChanges) {
+  PictureCache cache(*renderer_, content_, false);
+  const std::string file = Write("a.webp", true, true);  // 61 x 37
+  EXPECT_EQ(SizeOf(cache.Get(file)), (std::pair{61, 37}));
+  cache.ShowAt(0.6f);
+  EXPECT_EQ(cache.Factor(), 0.625f);
+  EXPECT_EQ(SizeOf(cache.Get(file)), (std::pair{61, 37}));
+  ASSERT_TRUE(Decoded(cache, 1));
+  EXPECT_EQ(cache.Upload(std::chrono::seconds(10)), std::vector<std::string>{file});
+  EXPECT_EQ(SizeOf(cache.Get(file)), (std::pair{38, 23}));
+
+  cache.ShowAt(2.5f);
+  EXPECT_EQ(cache.Factor(), 1.0f);
+  ASSERT_TRUE(Decoded(cache, 1));
+  cache.Upload(std::chrono::seconds(10));
+  EXPECT_EQ(SizeOf(cache.Get(file)), (std::pair{61, 37}));
+
+  // A picture decoded for the old size while the window changed is drawn, then decoded again.
+  const std::string late = Write("late.webp", true, true);
+  cache.Preload({late});
+  ASSERT_TRUE(Decoded(cache, 1));
+  cache.ShowAt(0.5f);
+  cache.Upload(std::chrono::seconds(10));
+  EXPECT_EQ(SizeOf(cache.Get(late)), (std::pair{61, 37}));
+  ASSERT_TRUE(Decoded(cache, 2));
+  cache.Upload(std::chrono::seconds(10));
+  EXPECT_EQ(SizeOf(cache.Get(late)), (std::pair{31, 19}));
+}
+
+// A shrunk picture's edge is averaged with its alpha: the transparent pixels beside it lend it no colour, whether
+// the textures keep straight alpha or premultiplied.
+TEST_F(PictureCacheTest, AShrunkEdgeKeepsItsColour) {
+  SurfacePtr picture = MakeSurface(6, 2);  // three clear black columns, then three white
+  SDL_Rect white{3, 0, 3, 2};
+  SDL_FillRect(picture.get(), &white, 0xFFFFFFFF);
+  uint8_t* encoded = nullptr;
+  const size_t size =
+      WebPEncodeLosslessBGRA(static_cast<const uint8_t*>(picture->pixels), 6, 2, picture->pitch, &encoded);
+  ASSERT_GT(size, 0u);
+  WriteFile(content_ / "pictures/edge.webp", encoded, size);
+  WebPFree(encoded);
+  for (const bool premultiplied : {false, true}) {
+    SCOPED_TRACE(premultiplied ? "premultiplied" : "straight");
+    SurfacePtr read = PictureCache::Read(content_ / "pictures/edge.webp", 0.5f, premultiplied).surface;
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->w, 3);
+    const uint32_t edge = static_cast<const uint32_t*>(read->pixels)[1];
+    const uint32_t alpha = edge >> 24, red = (edge >> 16) & 0xFF;
+    EXPECT_NEAR(alpha, 128, 3);
+    EXPECT_NEAR(red, premultiplied ? alpha : 255, 3);
+  }
 }
 
 }  // namespace
