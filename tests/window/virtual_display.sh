@@ -39,14 +39,21 @@ start_virtual_display() {
 }
 
 # Starts openbox on the display and waits until it manages windows, setting WM_PID. A window mapped while the window
-# manager is still taking over can be left unmapped for good, and SDL waits for its map forever.
+# manager is still taking over can be left unmapped for good, and SDL waits for its map forever. On a busy machine
+# openbox can take seconds, or give up when the new server does not answer yet: it is started again then. Says why
+# and returns non-zero after 30 seconds.
 start_window_manager() {
-  openbox >/dev/null 2>&1 &
-  WM_PID=$!
-  for _ in $(seq 100); do
+  local log="${out:-/tmp}/openbox.log"
+  WM_PID=""
+  for _ in $(seq 300); do
+    if [ -z "$WM_PID" ] || ! kill -0 "$WM_PID" 2>/dev/null; then
+      openbox >"$log" 2>&1 &
+      WM_PID=$!
+    fi
     wmctrl -m >/dev/null 2>&1 && return 0
     sleep 0.1
   done
-  echo "the window manager did not start on $DISPLAY"
+  echo "the window manager did not start on $DISPLAY:"
+  cat "$log"
   return 1
 }
