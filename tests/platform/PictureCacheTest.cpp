@@ -157,15 +157,18 @@ TEST_F(PictureCacheTest, KeepsPicturesAtTheSizeShownAndDecodesThemAgainWhenItCha
   ASSERT_TRUE(Decoded(cache, 1));
   cache.Upload(std::chrono::seconds(10));
   EXPECT_EQ(SizeOf(cache.Get(file)), (std::pair{61, 37}));
+}
 
-  // A picture decoded for the old size while the window changed is drawn, then decoded again.
+// A picture decoded for the old size while the window changed is drawn, then decoded again.
+TEST_F(PictureCacheTest, APictureDecodedBeforeTheWindowChangedIsDecodedAgain) {
+  PictureCache cache(*renderer_, content_, false);
   const std::string late = Write("late.webp", true, true);
   cache.Preload({late});
   ASSERT_TRUE(Decoded(cache, 1));
   cache.ShowAt(0.5f);
   cache.Upload(std::chrono::seconds(10));
   EXPECT_EQ(SizeOf(cache.Get(late)), (std::pair{61, 37}));
-  ASSERT_TRUE(Decoded(cache, 2));
+  ASSERT_TRUE(Decoded(cache, 1));
   cache.Upload(std::chrono::seconds(10));
   EXPECT_EQ(SizeOf(cache.Get(late)), (std::pair{31, 19}));
 }
