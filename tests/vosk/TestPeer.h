@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -26,6 +27,10 @@ class TestPeer {
 
   // `environment` holds NAME=value texts for the peer (see tests/peer/peer.js).
   explicit TestPeer(std::vector<std::string> environment = {}) : environment_(std::move(environment)) {
+    // Without its packages the peer cannot start, and every test would wait out its ceilings before failing.
+    const std::filesystem::path packages = std::filesystem::path(LOOSE_ENDS_TEST_DATA) / "../peer/node_modules";
+    if (!std::filesystem::is_directory(packages))
+      throw std::runtime_error("the test peer's packages are missing: run `npm ci` in tests/peer (./check does)");
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("no pipe");
     pid_ = fork();
