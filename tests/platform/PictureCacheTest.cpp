@@ -166,7 +166,7 @@ TEST_F(PictureCacheTest, APictureDecodedBeforeTheWindowChangedIsDecodedAgain) {
   cache.Preload({late});
   ASSERT_TRUE(Decoded(cache, 1));
   cache.ShowAt(0.5f);
-  cache.Upload(std::chrono::seconds(10));
+  cache.Upload(std::chrono::microseconds(0));  // one texture, before the decoding again can come in
   EXPECT_EQ(SizeOf(cache.Get(late)), (std::pair{61, 37}));
   ASSERT_TRUE(Decoded(cache, 1));
   cache.Upload(std::chrono::seconds(10));
