@@ -58,7 +58,8 @@ std::unique_ptr<WindowGame> WindowGame::Open(const WindowGameOptions& options) {
       return true;
     return ++game->held_ > kLongestHold;
   });
-  made->display_->Preload(made->OpeningPictures(made->game_->StartScene()));
+  made->opening_ = made->game_->StartScene();
+  made->display_->Preload(made->OpeningPictures(made->opening_));
   // The empty canvas in its ground colour, the colour every scene is drawn on, until the first scene is ready.
   made->display_->Present(engine::DrawList{});
   made->firstPicture_ = std::chrono::steady_clock::now();
@@ -101,7 +102,9 @@ void WindowGame::FollowSceneChanges() {
     display_->Preload(preloadedFiles_);
   }
   if (world.SceneName() == shown_) return;
-  if (!shown_.empty() && shown_ != world.SceneName()) display_->Release(PicturesOf(shown_));
+  // The scene left; before the first frame, the one whose pictures were read at the start, if another came first.
+  const std::string& left = shown_.empty() ? opening_ : shown_;
+  if (!left.empty() && left != world.SceneName()) display_->Release(PicturesOf(left));
   shown_ = world.SceneName();
   preloaded_.clear();
   preloadedFiles_.clear();

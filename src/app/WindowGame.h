@@ -70,6 +70,7 @@ class WindowGame {
   std::shared_ptr<platform::SdlTextEngine> text_;
   std::unique_ptr<platform::SdlDisplay> display_;
   std::unique_ptr<Application> game_;
+  std::string opening_;    // the scene whose pictures were read at the start
   std::string shown_;      // the scene whose pictures the display holds
   std::string preloaded_;  // the scene coming in, whose pictures are being decoded
   std::vector<std::string> preloadedFiles_;

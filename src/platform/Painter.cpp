@@ -102,6 +102,12 @@ void Painter::Draw(const engine::DrawList& list, engine::PixelSize output) {
   }
   DrawItems(list, plan.kept, list.items.size());
   std::erase_if(texts_, [](const auto& entry) { return !entry.second.used; });
+  // The mask's picture, as large as the window, is kept only while the tutorial shows it.
+  if (mask_ && std::none_of(list.items.begin(), list.items.end(),
+                            [](const auto& item) { return std::holds_alternative<engine::MaskDraw>(item); })) {
+    mask_.reset();
+    maskDrawn_.reset();
+  }
   if (scaled_) scaled_->EndFrame();
   SDL_RenderSetClipRect(&renderer_, nullptr);
 }

@@ -18,7 +18,8 @@ using Json = nlohmann::json;
 struct Draw {
   int order;
   std::filesystem::path file;
-  double x0, y1;  // canvas, top left corner
+  double x0, y1;         // canvas, top left corner
+  double width, height;  // canvas units, which a picture of fewer pixels is stretched over
 };
 
 // Pictures of an object and its children in the file's order: a picture with "after" n comes after n children.
@@ -35,7 +36,8 @@ void Collect(const Json& objects, size_t index, double parentX, double parentY, 
     for (; picture < pictures.size() && pictures[picture]["after"].get<size_t>() == child; ++picture) {
       const Json& box = pictures[picture]["box"];
       draws.push_back({object["order"].get<int>(), pictures[picture]["file"].get<std::string>(),
-                       x + box[0].get<double>(), y + box[3].get<double>()});
+                       x + box[0].get<double>(), y + box[3].get<double>(), box[2].get<double>() - box[0].get<double>(),
+                       box[3].get<double>() - box[1].get<double>()});
     }
     if (child < children.size()) Collect(objects, children[child], x, y, draws);
   }
@@ -90,8 +92,14 @@ Canvas AssembleScene(const std::filesystem::path& contentDir, const Json& scene,
       }
     }
     cairo_surface_mark_dirty(source);
-    cairo_set_source_surface(cr, source, draw.x0 + width / 2.0, height / 2.0 - draw.y1);
-    cairo_paint(cr);
+    cairo_save(cr);
+    cairo_translate(cr, draw.x0 + width / 2.0, height / 2.0 - draw.y1);
+    cairo_scale(cr, draw.width / picture.width, draw.height / picture.height);
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, 0, 0, picture.width, picture.height);
+    cairo_fill(cr);
+    cairo_restore(cr);
     cairo_surface_destroy(source);
   }
   cairo_destroy(cr);

@@ -156,6 +156,54 @@ TEST_F(BakeFixture, PicturesPutBackAtTheirBoxesGiveBackTheScene) {
   EXPECT_LE(largest, 2);
 }
 
+class BakeLargeLayers : public testing::Test {
+ protected:
+  void SetUp() override { scene = ReadJson(BakeSceneFile(kData / "large-layers.svg", content.Path())); }
+  test::DecodedPicture Decoded(const Json& picture) const {
+    return test::DecodeWebp(content.Path() / picture["file"].get<std::string>());
+  }
+  TemporaryFolder content;
+  Json scene;
+};
+
+TEST_F(BakeLargeLayers, APictureOfOneColourIsKeptAFewPixelsWide) {
+  const Json& backdrop = Find(scene, "Backdrop")["pictures"][0];
+  EXPECT_EQ(backdrop["box"], Box(-1100, -600, 1100, 600));
+  const test::DecodedPicture tint = Decoded(backdrop);
+  EXPECT_EQ(tint.width, 4);
+  EXPECT_EQ(tint.height, 4);
+  EXPECT_EQ(std::vector<uint8_t>(tint.rgba.end() - 4, tint.rgba.end()), (std::vector<uint8_t>{0x10, 0x20, 0x30, 191}));
+  // As large, but of two colours and drawn all over: kept whole.
+  ASSERT_EQ(Find(scene, "Glow")["pictures"].size(), 1u);
+  EXPECT_EQ(Decoded(Find(scene, "Glow")["pictures"][0]).width, 600);
+}
+
+TEST_F(BakeLargeLayers, AMostlyEmptyPictureIsCutIntoPiecesAroundWhatItDraws) {
+  const Json& pieces = Find(scene, "Scatter")["pictures"];
+  ASSERT_EQ(pieces.size(), 3u);
+  std::vector<Json> boxes;
+  long pixels = 0;
+  for (const Json& piece : pieces) {
+    EXPECT_EQ(piece["after"], 0);
+    boxes.push_back(piece["box"]);
+    const test::DecodedPicture decoded = Decoded(piece);
+    pixels += static_cast<long>(decoded.width) * decoded.height;
+  }
+  // Boxes lie around the object's position, the centre of all it draws.
+  EXPECT_EQ(Find(scene, "Scatter")["position"], Json::array({-50.0, 20.0}));
+  EXPECT_NE(std::find(boxes.begin(), boxes.end(), Box(-950, 380, -850, 480)), boxes.end());
+  EXPECT_NE(std::find(boxes.begin(), boxes.end(), Box(750, 30, 950, 80)), boxes.end());
+  EXPECT_LT(pixels, 100 * 100 + 200 * 50 + 130 * 130);
+}
+
+TEST_F(BakeLargeLayers, ThePiecesAndTheShrunkPicturesDrawTheSameAsTheWhole) {
+  const test::Canvas assembled = test::AssembleScene(content.Path(), scene, 2200, 1200);
+  const test::Canvas whole = test::RenderWhole(kData / "large-layers.svg", 2200, 1200);
+  const auto [mean, largest] = test::Difference(assembled, whole);
+  EXPECT_LT(mean, 0.01);
+  EXPECT_LE(largest, 2);
+}
+
 TEST(BakeSceneCommand, TouchesTheStampOnlyWhenTheBakeSucceeds) {
   TemporaryFolder folder;
   const fs::path stamp = folder.Path() / "stamps" / "room.stamp";

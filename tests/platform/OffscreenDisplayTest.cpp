@@ -264,20 +264,25 @@ TEST_F(OffscreenDisplayTest, PreloadedPicturesDrawAndReleasedOnesComeBackWhenNee
 // changes from frame to frame, in front of the still layers or among them, each frame must come out pixel for pixel
 // as if drawn afresh.
 TEST_F(OffscreenDisplayTest, KeptStillLayersDrawTheSamePixelsAsAFreshFrame) {
-  // A picture moving in front, the first layer fading, the ground changing, and the tutorial's mask over it all.
-  const auto frame = [](float x, float firstAlpha, engine::Color clear, float holeX = 0) {
+  // A picture moving in front, the first layer fading, the ground changing, and the tutorial's mask over it all, gone
+  // for a frame and back.
+  const auto frame = [](float x, float firstAlpha, engine::Color clear, float holeX = 0, bool mask = true) {
     engine::DrawList list = Scene();
     list.clear = clear;
     std::get<engine::PictureDraw>(list.items[0]).alpha = firstAlpha;
     list.items.push_back(engine::PictureDraw{
         "pictures/probe.png", {-100, -50, 100, 50}, engine::Affine::Make({x, 0}, 0, {1, 1}), {1, 1, 1, 0.7f}, 1});
-    list.items.push_back(engine::MaskDraw{{0, 0, 0, 0.6f}, {holeX - 200, -150, holeX + 200, 150}, true});
+    if (mask) list.items.push_back(engine::MaskDraw{{0, 0, 0, 0.6f}, {holeX - 200, -150, holeX + 200, 150}, true});
     return list;
   };
   const std::vector<engine::DrawList> frames = {
-      frame(0, 1, kClear),   frame(0, 1, kClear),        frame(40, 1, kClear),       frame(80, 1, kClear),
-      frame(80, 1, kClear),  frame(80, 0.5f, kClear),    frame(120, 0.5f, kClear),   frame(120, 0.5f, {0, 0, 0, 1}),
-      frame(160, 1, kClear), frame(160, 1, kClear, 300), frame(160, 1, kClear, 300),
+      frame(0, 1, kClear),        frame(0, 1, kClear),
+      frame(40, 1, kClear),       frame(80, 1, kClear),
+      frame(80, 1, kClear),       frame(80, 0.5f, kClear),
+      frame(120, 0.5f, kClear),   frame(120, 0.5f, {0, 0, 0, 1}),
+      frame(160, 1, kClear),      frame(160, 1, kClear, 300),
+      frame(160, 1, kClear, 300), frame(160, 1, kClear, 300, false),
+      frame(160, 1, kClear, 300),
   };
   constexpr engine::PixelSize kSize{640, 360};
   OffscreenDisplay kept(kSize, content_, text_);
