@@ -12,7 +12,6 @@ constexpr int kDeepest = 5;
 struct Region {
   int x0, y0, x1, y1;  // pixels, the ends excluded
   long Area() const { return static_cast<long>(x1 - x0) * (y1 - y0); }
-  bool Empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
 class Cutter {
@@ -20,14 +19,15 @@ class Cutter {
   explicit Cutter(const RenderedPicture& picture) : picture_(picture) {}
 
   void Cut(Region region, int depth, std::vector<Region>& pieces) const {
-    region = Tight(region);
-    if (region.Empty()) return;
-    if (depth == kDeepest) return pieces.push_back(region);
+    // Which rows and columns of the region draw anything; the region shrinks to the first and last of them.
     std::vector<bool> rows(static_cast<size_t>(region.y1 - region.y0)),
         columns(static_cast<size_t>(region.x1 - region.x0));
     for (int y = region.y0; y < region.y1; ++y)
       for (int x = region.x0; x < region.x1; ++x)
         if (Drawn(x, y)) rows[static_cast<size_t>(y - region.y0)] = columns[static_cast<size_t>(x - region.x0)] = true;
+    if (!Trim(rows, region.y0, region.y1)) return;
+    Trim(columns, region.x0, region.x1);
+    if (depth == kDeepest) return pieces.push_back(region);
     const auto [rowStart, rowLength] = WidestGap(rows);
     const auto [columnStart, columnLength] = WidestGap(columns);
     if (std::max(rowLength, columnLength) < kMinimumGap) return pieces.push_back(region);
@@ -65,15 +65,17 @@ class Cutter {
            0;
   }
 
-  Region Tight(Region r) const {
-    Region tight{r.x1, r.y1, r.x0, r.y0};
-    for (int y = r.y0; y < r.y1; ++y)
-      for (int x = r.x0; x < r.x1; ++x)
-        if (Drawn(x, y)) {
-          tight.x0 = std::min(tight.x0, x), tight.x1 = std::max(tight.x1, x + 1);
-          tight.y0 = std::min(tight.y0, y), tight.y1 = std::max(tight.y1, y + 1);
-        }
-    return tight;
+  // Drops the empty lines at both ends of drawn, moving start and end in by as many; false when
+  // no line is drawn.
+  static bool Trim(std::vector<bool>& drawn, int& start, int& end) {
+    const auto first = std::find(drawn.begin(), drawn.end(), true);
+    if (first == drawn.end()) return false;
+    const auto last = std::find(drawn.rbegin(), drawn.rend(), true).base();
+    start += static_cast<int>(first - drawn.begin());
+    end -= static_cast<int>(drawn.end() - last);
+    drawn.erase(last, drawn.end());
+    drawn.erase(drawn.begin(), first);
+    return true;
   }
 
   // The start and length of the longest run of empty lines; the first and last lines are drawn.
