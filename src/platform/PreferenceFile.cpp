@@ -4,6 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -66,12 +69,52 @@ std::string CheckSum(const std::map<std::string, std::string, std::less<>>& entr
   return fmt::format("{:016x}", sum);
 }
 
+// The characters with a short escape in JSON; the other control characters are written by their hex code.
+constexpr std::array<std::pair<char, std::string_view>, 7> kEscapes{
+    {{'"', "\\\""}, {'\\', "\\\\"}, {'\b', "\\b"}, {'\f', "\\f"}, {'\n', "\\n"}, {'\r', "\\r"}, {'\t', "\\t"}}};
+
+// Appends a JSON string as the JSON library writes it. Plain ASCII, which is nearly every value, is escaped here,
+// since building a JSON value for each entry was most of a save's work; anything else is left to the library.
+void AppendQuoted(std::string& text, std::string_view value) {
+  const auto plain = [](char c) { return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\'; };
+  if (!std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    text += nlohmann::json(value).dump();
+    return;
+  }
+  text += '"';
+  for (auto run = value.begin(); run != value.end();) {
+    const auto end = std::find_if_not(run, value.end(), plain);
+    text.append(run, end);
+    if (end == value.end()) break;
+    const auto named = std::find_if(kEscapes.begin(), kEscapes.end(), [&](const auto& e) { return e.first == *end; });
+    if (named != kEscapes.end())
+      text += named->second;
+    else
+      text += fmt::format("\\u{:04x}", static_cast<unsigned char>(*end));
+    run = end + 1;
+  }
+  text += '"';
+}
+
 // One entry a line, so that the file reads well in a diff.
 std::string Serialise(const std::map<std::string, std::string, std::less<>>& entries) {
-  std::string text = "{";
-  for (const auto& [name, value] : entries)
-    text += "\n" + nlohmann::json(name).dump() + ": " + nlohmann::json(value).dump() + ",";
-  return text + "\n" + nlohmann::json(kCheckName).dump() + ": " + nlohmann::json(CheckSum(entries)).dump() + "\n}\n";
+  std::size_t size = 64;
+  for (const auto& [name, value] : entries) size += name.size() + value.size() * 9 / 8 + 8;
+  std::string text;
+  text.reserve(size);
+  text += '{';
+  for (const auto& [name, value] : entries) {
+    text += '\n';
+    AppendQuoted(text, name);
+    text += ": ";
+    AppendQuoted(text, value);
+    text += ',';
+  }
+  text += '\n';
+  AppendQuoted(text, kCheckName);
+  text += ": ";
+  AppendQuoted(text, CheckSum(entries));
+  return text + "\n}\n";
 }
 
 std::string Reason() {
@@ -114,12 +157,14 @@ PreferenceFile::PreferenceFile(fs::path folder, std::unique_ptr<FileSteps> steps
     ::close(lock_);
     throw;
   }
-  written_ = entries_;
 }
 
 PreferenceFile::~PreferenceFile() {
-  if (frameDepth_ > 0) entries_ = frameStart_;
-  if (entries_ != written_) Write();
+  if (frameDepth_ > 0) {
+    frameDepth_ = 0;
+    for (auto& [name, value] : Earlier(std::move(frameUndo_))) Change(name, std::move(value));
+  }
+  if (!unwritten_.empty()) Write();
   ::close(lock_);
 }
 
@@ -134,22 +179,36 @@ std::optional<std::string> PreferenceFile::Get(std::string_view name) const {
 }
 
 void PreferenceFile::Set(std::string_view name, std::string_view value) {
-  entries_.insert_or_assign(std::string(name), std::string(value));
-  Changed();
+  Change(name, std::string(value));
 }
 
 void PreferenceFile::Delete(std::string_view name) {
-  if (const auto it = entries_.find(name); it != entries_.end()) entries_.erase(it);
-  Changed();
+  Change(name, std::nullopt);
 }
 
 void PreferenceFile::DeleteAll() {
-  entries_.clear();
+  std::vector<std::string> names;
+  for (const auto& [name, value] : entries_) names.push_back(name);
+  for (const auto& name : names) Change(name, std::nullopt);
+}
+
+void PreferenceFile::Change(std::string_view name, std::optional<std::string> value) {
+  const auto it = entries_.find(name);
+  std::optional<std::string> old = it == entries_.end() ? std::nullopt : std::optional(it->second);
+  if (old == value) return;
+  if (frameDepth_ > 0) frameUndo_.try_emplace(std::string(name), old);
+  if (const auto [disk, fresh] = unwritten_.try_emplace(std::string(name), std::move(old));
+      !fresh && disk->second == value)
+    unwritten_.erase(disk);  // back to what the file holds
+  if (value)
+    entries_.insert_or_assign(std::string(name), std::move(*value));
+  else
+    entries_.erase(it);
   Changed();
 }
 
 void PreferenceFile::Changed() {
-  if (entries_ == written_) return;
+  if (unwritten_.empty()) return;
   if (changedAt_ == std::chrono::steady_clock::time_point{}) changedAt_ = clock_();
 }
 
@@ -158,16 +217,16 @@ void PreferenceFile::Save() {
     saveAsked_ = true;
     return;
   }
-  if (entries_ != written_ || failed_) Write();
+  if (!unwritten_.empty() || failed_) Write();
 }
 
 void PreferenceFile::BeginFrame() {
-  if (frameDepth_++ == 0) frameStart_ = entries_;
+  if (frameDepth_++ == 0) frameUndo_.clear();
 }
 
 void PreferenceFile::EndFrame() {
   if (frameDepth_ == 0 || --frameDepth_ > 0) return;
-  const bool unsaved = entries_ != written_ || failed_;
+  const bool unsaved = !unwritten_.empty() || failed_;
   const bool due =
       unsaved && changedAt_ != std::chrono::steady_clock::time_point{} && clock_() - changedAt_ >= kAutoSave;
   if ((saveAsked_ && unsaved) || due) Write();
@@ -198,7 +257,7 @@ void PreferenceFile::Write() {
   if (!steps_->SyncFolder(folder_)) return fail("fsync of the folder");
   if (failed_) spdlog::info("Saved the game to {} again", path_.string());
   failed_ = false;
-  written_ = entries_;
+  unwritten_.clear();
   changedAt_ = {};
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -73,7 +74,10 @@ class PreferenceFile final : public engine::PreferenceStore {
 
  private:
   using Entries = std::map<std::string, std::string, std::less<>>;
+  // Earlier values of the entries changed since some moment, none for an entry that was absent.
+  using Earlier = std::map<std::string, std::optional<std::string>, std::less<>>;
 
+  void Change(std::string_view name, std::optional<std::string> value);
   void Changed();
   void Write();
   Entries Load();
@@ -86,8 +90,10 @@ class PreferenceFile final : public engine::PreferenceStore {
   Clock clock_;
   int lock_ = -1;
   Entries entries_;
-  Entries written_;
-  Entries frameStart_;
+  // What differs from the file on disk, and what the frame that is open changed: a save and a frame cost as much as
+  // the entries they touch, not the whole store.
+  Earlier unwritten_;
+  Earlier frameUndo_;
   int frameDepth_ = 0;
   bool saveAsked_ = false;
   bool failed_ = false;

@@ -9,6 +9,7 @@
 
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/PreferenceFile.h"
 
@@ -185,6 +186,40 @@ TEST_F(PreferenceFileTest, UnsavedChangesAreWrittenASecondLater) {
   file.BeginFrame();
   file.EndFrame();
   EXPECT_NE(Read(folder / PreferenceFile::kFileName).find("p1"), std::string::npos);
+}
+
+TEST_F(PreferenceFileTest, AChangeUndoneBeforeTheSaveWritesNothing) {
+  SaveState(kOld);
+  int calls = 0;
+  {
+    PreferenceFile file(folder, std::make_unique<FailingSteps>(0, false, &calls));
+    file.BeginFrame();
+    file.Set("items", "new");
+    file.Delete("key");
+    file.Set("key", "old");
+    file.Set("items", "old");
+    file.Save();
+    file.EndFrame();
+    EXPECT_EQ(calls, 0) << "the file already holds this state";
+    file.DeleteAll();
+    file.Set("items", "old");
+    file.Save();
+    EXPECT_GT(calls, 0) << "the key is gone";
+  }
+  EXPECT_EQ(Reopened(kAll), Entries({{"items", "old"}}));
+}
+
+TEST_F(PreferenceFileTest, EveryCharacterIsWrittenAsJsonAndReadBack) {
+  const Entries odd = {{"quote\"", "a \"b\" \\ c"},
+                       {"controls", std::string("\b\f\n\r\t\x01\x1f\x7f", 8) + std::string(1, '\0')},
+                       {"accents", "caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x94\x91"},
+                       {"json", R"({"items":["keys","map"],"at":[1.5,-2]})"}};
+  SaveState(odd);
+  const std::string text = Read(folder / PreferenceFile::kFileName);
+  for (const auto& [name, value] : odd)
+    EXPECT_NE(text.find(nlohmann::json(name).dump() + ": " + nlohmann::json(value).dump() + ","), std::string::npos)
+        << name;
+  EXPECT_EQ(Reopened(odd), odd);
 }
 
 TEST_F(PreferenceFileTest, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {

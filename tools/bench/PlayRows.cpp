@@ -141,18 +141,19 @@ std::vector<Row> Saving(const Programs& p) {
     if (!saved)
       return {{"a step that saves, all missions in the store", "the save folder cannot be opened", "-",
                "≤ 2 × baseline", false}};
-    for (int i = 0; i < 40; ++i) {
+    const std::string bytes(std::filesystem::file_size(folder / "preferences.json"), 'x');
+    // Steps and bare writes take turns, so that both meet the disk as busy as it is.
+    for (int i = 0; i < 60; ++i) {
       const auto start = Clock::now();
       saved->BeginFrame();
       saved->store->Set("BenchStep", i);
       saved->store->Save();
       saved->EndFrame();
       steps.push_back(Ms(Clock::now() - start));
+      bare.push_back(BareWrite(p.scratch, bytes));
     }
   }
   const auto size = std::filesystem::file_size(folder / "preferences.json");
-  const std::string bytes(size, 'x');
-  for (int i = 0; i < 40; ++i) bare.push_back(BareWrite(p.scratch, bytes));
   const double step = Median(steps), baseline = Median(bare);
   return {{fmt::format("a step that saves, {} missions' states in the store ({} kB)", missions, size / 1024), Ms(step),
            Ms(baseline) + " (one write, fsync and rename)", "≤ 2 × baseline", step <= 2 * baseline}};
