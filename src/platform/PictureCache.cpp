@@ -3,10 +3,12 @@
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 #include <webp/decode.h>
+#include <webp/demux.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "platform/SurfaceTools.h"
@@ -14,6 +16,51 @@
 namespace platform {
 
 namespace {
+
+// Decodes one WebP image into a rectangle of the surface, shrunk to fill it where it is smaller.
+bool DecodeInto(const uint8_t* data, size_t size, SDL_Surface& surface, SDL_Rect place, WEBP_CSP_MODE mode) {
+  WebPDecoderConfig config;
+  if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(data, size, &config.input) != VP8_STATUS_OK) return false;
+  config.options.use_scaling = place.w != config.input.width || place.h != config.input.height;
+  config.options.scaled_width = place.w;
+  config.options.scaled_height = place.h;
+  config.output.colorspace = mode;
+  config.output.is_external_memory = 1;
+  config.output.u.RGBA.rgba = static_cast<uint8_t*>(surface.pixels) + place.y * surface.pitch + place.x * 4;
+  config.output.u.RGBA.stride = surface.pitch;
+  config.output.u.RGBA.size = static_cast<size_t>(surface.pitch) * static_cast<size_t>(place.h);
+  return WebPDecode(data, size, &config) == VP8_STATUS_OK;
+}
+
+struct DemuxDelete {
+  void operator()(WebPDemuxer* demux) const { WebPDemuxDelete(demux); }
+};
+
+// A large picture comes as bands of rows, the frames of one file, each decoded and shrunk on its own into its part of
+// the surface: a lossless band is decoded whole at full size first, which for a whole picture would be 10 MB.
+bool DecodeBands(const std::vector<uint8_t>& data, SDL_Surface& surface, WEBP_CSP_MODE mode) {
+  const WebPData whole{data.data(), data.size()};
+  const std::unique_ptr<WebPDemuxer, DemuxDelete> demux(WebPDemux(&whole));
+  if (!demux) return false;
+  const auto width = static_cast<double>(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH));
+  const auto height = static_cast<double>(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT));
+  // Each band's edges are rounded from the whole picture's, so that the bands meet without a gap.
+  const auto shown = [](int at, double whole, int shownWhole) {
+    return static_cast<int>(std::lround(at * shownWhole / whole));
+  };
+  WebPIterator frame;
+  if (!WebPDemuxGetFrame(demux.get(), 1, &frame)) return false;
+  bool decoded = true;
+  do {
+    const int x0 = shown(frame.x_offset, width, surface.w), x1 = shown(frame.x_offset + frame.width, width, surface.w);
+    const int y0 = shown(frame.y_offset, height, surface.h),
+              y1 = shown(frame.y_offset + frame.height, height, surface.h);
+    decoded = x1 > x0 && y1 > y0 && x1 <= surface.w && y1 <= surface.h &&
+              DecodeInto(frame.fragment.bytes, frame.fragment.size, surface, {x0, y0, x1 - x0, y1 - y0}, mode);
+  } while (decoded && WebPDemuxNextFrame(&frame));
+  WebPDemuxReleaseIterator(&frame);
+  return decoded;
+}
 
 // WebP pictures, all the game's own, are decoded straight into the pixel order the textures take, and shrunk on the
 // way where asked, which spares a copy of every picture and the time to make it.
@@ -33,20 +80,15 @@ PictureCache::Picture ReadWebp(const std::filesystem::path& path, float factor, 
   const bool shrink = shownWidth < width || shownHeight < height;
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, shrink ? shownWidth : width, shrink ? shownHeight : height, 32,
                                                     SDL_PIXELFORMAT_ARGB8888));
-  WebPDecoderConfig config;
-  if (!surface || !WebPInitDecoderConfig(&config)) return {};
-  config.options.use_scaling = shrink;
-  config.options.scaled_width = surface->w;
-  config.options.scaled_height = surface->h;
+  if (!surface) return {};
   // ARGB8888 is B, G, R, A in memory on this little-endian machine, which is what WebP calls BGRA. Shrinking averages
   // premultiplied colour, so that transparent pixels lend none to the edges.
   static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-  config.output.colorspace = premultiplied || shrink ? MODE_bgrA : MODE_BGRA;
-  config.output.is_external_memory = 1;
-  config.output.u.RGBA.rgba = static_cast<uint8_t*>(surface->pixels);
-  config.output.u.RGBA.stride = surface->pitch;
-  config.output.u.RGBA.size = static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h);
-  if (WebPDecode(data.data(), data.size(), &config) != VP8_STATUS_OK) return {};
+  const WEBP_CSP_MODE mode = premultiplied || shrink ? MODE_bgrA : MODE_BGRA;
+  const bool decoded = features.has_animation
+                           ? DecodeBands(data, *surface, mode)
+                           : DecodeInto(data.data(), data.size(), *surface, {0, 0, surface->w, surface->h}, mode);
+  if (!decoded) return {};
   if (shrink && !premultiplied) Unpremultiply(*surface);
   return {std::move(surface), !features.has_alpha};
 }

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 #include <webp/decode.h>
+#include <webp/demux.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,11 +62,26 @@ DecodedPicture DecodeWebp(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   DecodedPicture picture;
-  uint8_t* rgba = WebPDecodeRGBA(bytes.data(), bytes.size(), &picture.width, &picture.height);
-  if (!rgba) return {};
-  picture.rgba.assign(rgba, rgba + static_cast<size_t>(picture.width) * picture.height * 4);
-  WebPFree(rgba);
-  return picture;
+  const WebPData data{bytes.data(), bytes.size()};
+  WebPDemuxer* demux = WebPDemux(&data);
+  if (!demux) return {};
+  picture.width = static_cast<int>(WebPDemuxGetI(demux, WEBP_FF_CANVAS_WIDTH));
+  picture.height = static_cast<int>(WebPDemuxGetI(demux, WEBP_FF_CANVAS_HEIGHT));
+  picture.rgba.resize(static_cast<size_t>(picture.width) * picture.height * 4);
+  // A large picture is bands of rows, one frame each; a small one is a single frame.
+  WebPIterator frame;
+  bool whole = WebPDemuxGetFrame(demux, 1, &frame);
+  while (whole) {
+    picture.bands.push_back({frame.y_offset, frame.height});
+    const size_t at = (static_cast<size_t>(frame.y_offset) * picture.width + frame.x_offset) * 4;
+    whole = frame.x_offset + frame.width <= picture.width && frame.y_offset + frame.height <= picture.height &&
+            WebPDecodeRGBAInto(frame.fragment.bytes, frame.fragment.size, picture.rgba.data() + at,
+                               picture.rgba.size() - at, picture.width * 4) != nullptr;
+    if (!whole || !WebPDemuxNextFrame(&frame)) break;
+  }
+  WebPDemuxReleaseIterator(&frame);
+  WebPDemuxDelete(demux);
+  return whole ? picture : DecodedPicture{};
 }
 
 Canvas AssembleScene(const std::filesystem::path& contentDir, const Json& scene, int width, int height) {

@@ -18,7 +18,8 @@ struct Canvas {
 
 struct DecodedPicture {
   int width = 0, height = 0;
-  std::vector<uint8_t> rgba;  // straight alpha
+  std::vector<uint8_t> rgba;               // straight alpha
+  std::vector<std::pair<int, int>> bands;  // the first row and the rows of each frame of the file
 };
 
 DecodedPicture DecodeWebp(const std::filesystem::path& file);

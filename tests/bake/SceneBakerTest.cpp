@@ -196,6 +196,16 @@ TEST_F(BakeLargeLayers, AMostlyEmptyPictureIsCutIntoPiecesAroundWhatItDraws) {
   EXPECT_LT(pixels, 100 * 100 + 200 * 50 + 130 * 130);
 }
 
+TEST_F(BakeLargeLayers, ALargePictureIsWrittenInBandsOfRows) {
+  const Json& sky = Find(scene, "Sky")["pictures"];
+  ASSERT_EQ(sky.size(), 1u);
+  EXPECT_EQ(sky[0]["box"], Box(-1100, -300, 1100, 300));
+  const test::DecodedPicture bands = Decoded(sky[0]);
+  EXPECT_EQ(bands.width, 2200);
+  EXPECT_EQ(bands.bands, (std::vector<std::pair<int, int>>{{0, 256}, {256, 256}, {512, 88}}));
+  EXPECT_EQ(Decoded(Find(scene, "Glow")["pictures"][0]).bands.size(), 1u) << "a smaller picture stays one frame";
+}
+
 TEST_F(BakeLargeLayers, ThePiecesAndTheShrunkPicturesDrawTheSameAsTheWhole) {
   const test::Canvas assembled = test::AssembleScene(content.Path(), scene, 2200, 1200);
   const test::Canvas whole = test::RenderWhole(kData / "large-layers.svg", 2200, 1200);

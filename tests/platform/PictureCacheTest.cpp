@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <webp/encode.h>
+#include <webp/mux.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -195,6 +198,79 @@ TEST_F(PictureCacheTest, AShrunkEdgeKeepsItsColour) {
     EXPECT_NEAR(alpha, 128, 3);
     EXPECT_NEAR(red, premultiplied ? alpha : 255, 3);
   }
+}
+
+// Writes a picture as the bake writes a large one: bands of rows, each a lossless frame of one file.
+void WriteBands(const std::filesystem::path& file, const SDL_Surface& picture, int rows) {
+  WebPMux* mux = WebPMuxNew();
+  std::vector<uint8_t*> bands;
+  for (int top = 0; top < picture.h; top += rows) {
+    uint8_t* encoded = nullptr;
+    const size_t size = WebPEncodeLosslessBGRA(static_cast<const uint8_t*>(picture.pixels) + top * picture.pitch,
+                                               picture.w, std::min(rows, picture.h - top), picture.pitch, &encoded);
+    ASSERT_GT(size, 0u);
+    bands.push_back(encoded);
+    WebPMuxFrameInfo frame{};
+    frame.bitstream = {encoded, size};
+    frame.y_offset = top;
+    frame.id = WEBP_CHUNK_ANMF;
+    frame.blend_method = WEBP_MUX_NO_BLEND;
+    ASSERT_EQ(WebPMuxPushFrame(mux, &frame, 0), WEBP_MUX_OK);
+  }
+  WebPData whole{};
+  const WebPMuxAnimParams once{0, 1};
+  ASSERT_EQ(WebPMuxSetAnimationParams(mux, &once), WEBP_MUX_OK);
+  ASSERT_EQ(WebPMuxSetCanvasSize(mux, picture.w, picture.h), WEBP_MUX_OK);
+  ASSERT_EQ(WebPMuxAssemble(mux, &whole), WEBP_MUX_OK);
+  WriteFile(file, whole.bytes, whole.size);
+  WebPDataClear(&whole);
+  WebPMuxDelete(mux);
+  for (uint8_t* band : bands) WebPFree(band);
+}
+
+// The largest difference of any channel between two pictures of one size.
+int LargestDifference(const SDL_Surface& a, const SDL_Surface& b) {
+  int largest = 0;
+  for (int y = 0; y < a.h; ++y)
+    for (int x = 0; x < a.w * 4; ++x)
+      largest = std::max(largest, std::abs(static_cast<const uint8_t*>(a.pixels)[y * a.pitch + x] -
+                                           static_cast<const uint8_t*>(b.pixels)[y * b.pitch + x]));
+  return largest;
+}
+
+// Each band is shrunk on its own into its rows: at an eighth of the size its edges fall on whole rows, and elsewhere
+// the bands still meet without a gap.
+TEST_F(PictureCacheTest, APictureInBandsReadsAsTheWholeAtEverySize) {
+  SurfacePtr picture = Gradient(64, 40);
+  uint8_t* encoded = nullptr;
+  const size_t size = WebPEncodeLosslessBGRA(static_cast<const uint8_t*>(picture->pixels), picture->w, picture->h,
+                                             picture->pitch, &encoded);
+  WriteFile(content_ / "pictures/whole.webp", encoded, size);
+  WebPFree(encoded);
+  WriteBands(content_ / "pictures/bands.webp", *picture, 16);
+  for (const float factor : {1.0f, 0.625f, 0.5f, 0.3f}) {
+    for (const bool premultiplied : {false, true}) {
+      SCOPED_TRACE(testing::Message() << factor << (premultiplied ? " premultiplied" : ""));
+      const PictureCache::Picture whole = PictureCache::Read(content_ / "pictures/whole.webp", factor, premultiplied);
+      const PictureCache::Picture bands = PictureCache::Read(content_ / "pictures/bands.webp", factor, premultiplied);
+      ASSERT_TRUE(whole.surface && bands.surface);
+      ASSERT_EQ(std::pair(bands.surface->w, bands.surface->h), std::pair(whole.surface->w, whole.surface->h));
+      EXPECT_FALSE(bands.opaque);
+      if (factor * 8 == std::floor(factor * 8)) {
+        EXPECT_EQ(LargestDifference(*bands.surface, *whole.surface), 0);
+        continue;
+      }
+      // 16 rows at 0.3 are 4.8: the bands take 5, 5 and 2 rows, and every row is drawn.
+      for (int y = 0; y < bands.surface->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(bands.surface->pixels) + y * bands.surface->pitch;
+        EXPECT_TRUE(std::any_of(row, row + bands.surface->w * 4, [](uint8_t v) { return v != 0; })) << "row " << y;
+      }
+    }
+  }
+  // Cut inside its last band, the file is not read at all.
+  const auto full = std::filesystem::file_size(content_ / "pictures/bands.webp");
+  std::filesystem::resize_file(content_ / "pictures/bands.webp", full - 20);
+  EXPECT_FALSE(PictureCache::Read(content_ / "pictures/bands.webp").surface);
 }
 
 }  // namespace
