@@ -202,25 +202,40 @@ SDL_Texture* PictureCache::Get(const std::string& file) {
 }
 
 std::vector<std::string> PictureCache::Upload(std::chrono::microseconds budget) {
+  using Clock = std::chrono::steady_clock;
   std::vector<std::string> replaced;
-  const auto end = std::chrono::steady_clock::now() + budget;
-  do {
+  const auto end = Clock::now() + budget;
+  for (bool first = true;; first = false) {
     std::string file;
     Decoded decoded;
     {
       std::lock_guard lock(mutex_);
       if (decoded_.empty()) break;
-      auto first = decoded_.begin();
-      file = first->first;
-      decoded = std::move(first->second);
-      decoded_.erase(first);
+      auto next = decoded_.begin();
+      const SDL_Surface* surface = next->second.picture.surface.get();
+      const double pixels = surface ? static_cast<double>(surface->w) * surface->h : 0;
+      // The next texture is left for the next frame if it would take this one past its budget: a full-screen one
+      // takes several milliseconds.
+      const auto expected = std::chrono::duration<double, std::micro>(pixels * uploadMicrosPerPixel_);
+      if (!first && Clock::now() + std::chrono::duration_cast<Clock::duration>(expected) > end) break;
+      file = next->first;
+      decoded = std::move(next->second);
+      decoded_.erase(next);
     }
     const auto old = textures_.find(file);
     if (old != textures_.end() && old->second.texture) replaced.push_back(file);
+    const SDL_Surface* surface = decoded.picture.surface.get();
+    const double pixels = surface ? static_cast<double>(surface->w) * surface->h : 0;
+    const auto before = Clock::now();
     Keep(file, std::move(decoded));
-  } while (std::chrono::steady_clock::now() < end);
+    if (pixels >= kTimedUploadFrom) {
+      const double took = std::chrono::duration<double, std::micro>(Clock::now() - before).count() / pixels;
+      uploadMicrosPerPixel_ = 0.75 * uploadMicrosPerPixel_ + 0.25 * took;  // follows the renderer, smoothly
+    }
+  }
   return replaced;
 }
+
 bool PictureCache::Opaque(const std::string& file) const {
   const auto found = textures_.find(file);
   return found != textures_.end() && found->second.texture && found->second.opaque;

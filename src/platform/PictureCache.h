@@ -38,7 +38,7 @@ class PictureCache {
   SDL_Texture* Get(const std::string& file);
   void Preload(const std::vector<std::string>& files);
   void Release(const std::vector<std::string>& files);
-  // Makes textures of pictures decoded in advance until the time given is spent, at least one of them, and lets their
+  // Makes textures of pictures decoded in advance while the next fits in the time given, at least one, and lets their
   // decoded pixels go. Main thread only; called once a frame, it spreads a room's uploads over the fade. Returns the
   // files whose texture it replaced with one of another size, which whatever holds their old one must let go.
   std::vector<std::string> Upload(std::chrono::microseconds budget);
@@ -77,6 +77,10 @@ class PictureCache {
   const std::filesystem::path contentFolder_;
   const bool premultiply_;
   std::map<std::string, Kept> textures_;
+  // The time a texture takes to make, per pixel, learned from the larger ones made so far; it starts at what software
+  // OpenGL takes, the slowest renderer the game meets.
+  static constexpr double kTimedUploadFrom = 100'000;
+  double uploadMicrosPerPixel_ = 0.005;
   float factor_ = 1;  // written on the main thread under the lock
 
   std::mutex mutex_;
