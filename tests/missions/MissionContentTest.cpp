@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <variant>
 
 #include "app/Application.h"
 #include "app/MissionList.h"
@@ -116,6 +117,20 @@ TEST_P(MissionContent, EveryItemHasItsPictureNameAndLines) {
     EXPECT_TRUE(Said("view.item.hint." + Lower(o.name))) << o.name;
   }
   EXPECT_GT(pictured, 0);
+}
+
+// A thing that only answers with a line names the line's key in its picture; the key has its words, whether the thing
+// is in view when the room opens or only later.
+TEST_P(MissionContent, EveryLineARoomsPictureSaysHasItsWords) {
+  for (const std::string_view room : GetParam()->rooms) {
+    const auto scene =
+        engine::SceneData::Load(std::filesystem::path(LOOSE_ENDS_CONTENT) / "scenes" / (std::string(room) + ".json"));
+    for (const engine::ObjectData& o : scene.objects)
+      for (const engine::Call& call : o.attributes.click)
+        if (const auto* key = std::get_if<std::string>(&call.arg); key && call.handler == "Shout") {
+          EXPECT_TRUE(Said(*key)) << room << ": " << o.name << " says \"" << *key << "\"";
+        }
+  }
 }
 
 // Every line the rooms' code can start by its key (a shout, a dialog or an option menu) is in the mission's script.
