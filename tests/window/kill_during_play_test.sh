@@ -50,20 +50,29 @@ fail() {
 
 kills_in_play=0
 under_way=0
+kill_after() { (sleep "$(awk -v r="$RANDOM" -v s="$1" -v p="$pace" 'BEGIN { printf "%.2f", (0.05 + r % 1000 / 1000 * s) * p }')"; kill -9 "$game_pid" 2>/dev/null) & killer=$!; }
+refused=0
 for round in $(seq "$rounds"); do
   game_log=$out/round.log
-  "$game" --data-dir "$data" >"$game_log" 2>&1 &
-  game_pid=$!
-  # One kill in four comes while the game starts; the others at any moment of the eight seconds after the way in.
-  killer=""
-  kill_after() { (sleep "$(awk -v r="$RANDOM" -v s="$1" -v p="$pace" 'BEGIN { printf "%.2f", (0.05 + r % 1000 / 1000 * s) * p }')"; kill -9 "$game_pid" 2>/dev/null) & killer=$!; }
-  [ $((RANDOM % 4)) = 0 ] && kill_after 6
-  window=""
-  for _ in $(seq 100); do
-    alive || break
-    window=$(xdotool search --name '^Loose Ends' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
+  for launch in 1 2 3; do
+    "$game" --data-dir "$data" >"$game_log" 2>&1 &
+    game_pid=$!
+    # One kill in four comes while the game starts; the others at any moment of the eight seconds after the way in.
+    killer=""
+    [ $((RANDOM % 4)) = 0 ] && kill_after 6
+    window=""
+    for _ in $(seq 100); do
+      alive || break
+      window=$(xdotool search --name '^Loose Ends' 2>/dev/null | head -1)
+      [ -n "$window" ] && break
+      sleep 0.1
+    done
+    # On a loaded machine Xvfb now and then refuses a new client; SDL then finds no screen, and the game says so and
+    # ends with status 1, as it should. A player would start it again, and so does the round.
+    [ -z "$window" ] && ! alive && grep -q "No display to open" "$game_log" && [ "$launch" -lt 3 ] || break
+    wait "$game_pid" 2>/dev/null
+    [ -n "$killer" ] && kill "$killer" 2>/dev/null && wait "$killer" 2>/dev/null
+    refused=$((refused + 1))
   done
   if [ -n "$window" ]; then
     if [ "$under_way" = 1 ]; then
@@ -96,4 +105,6 @@ for round in $(seq "$rounds"); do
   "$playtest" --store "$out/check" "$out/continue.play" >"$out/continue.log" 2>&1 ||
     { cat "$out/continue.log"; fail "Continue after the kill did not work"; }
 done
-echo "passed: $rounds kills, $kills_in_play of them in play"
+refusals=""
+[ "$refused" -gt 0 ] && refusals=", the game started again $refused times when the display refused it"
+echo "passed: $rounds kills, $kills_in_play of them in play$refusals"
