@@ -1,5 +1,7 @@
 #include "engine/Label.h"
 
+#include <algorithm>
+
 #include "engine/Object.h"
 #include "engine/SceneData.h"
 #include "engine/World.h"
@@ -27,7 +29,22 @@ std::string Prefix(const std::string& text, int n) {
   return text.substr(0, i);
 }
 
+Label::StyleRule& Rule() {
+  static Label::StyleRule rule;
+  return rule;
+}
+
 }  // namespace
+
+void Label::SetStyleRule(StyleRule rule) {
+  Rule() = std::move(rule);
+}
+
+TextStyle Label::ShownStyle() const {
+  TextStyle shown = style;
+  if (Rule()) Rule()(shown);
+  return shown;
+}
 
 void Label::SetLookup(Lookup lookup) {
   LookupFunction() = std::move(lookup);
@@ -55,8 +72,10 @@ void Label::SetKey(const std::string& key) {
 
 float Label::FittedSize() const {
   if (text_.empty()) return style.size;
-  TextStyle s = style;
-  const float floor = style.minSize > 0 ? style.minSize : style.size;
+  TextStyle s = ShownStyle();
+  // A longer language may take a smaller size of the same face before it would overflow, whatever the label's own
+  // smallest size: a text that fits at its size is never touched.
+  const float floor = std::min(style.minSize > 0 ? style.minSize : style.size, style.size * kShrinkFloor);
   for (; s.size > floor; s.size = std::max(floor, s.size * 0.92f)) {
     const TextLayout layout = GetWorld().Text().Layout(text_, s, box.Width());
     if (layout.height <= box.Height() && layout.width <= box.Width()) return s.size;
@@ -66,7 +85,7 @@ float Label::FittedSize() const {
 
 bool Label::Overflows() const {
   if (text_.empty() || box.Empty()) return false;
-  TextStyle s = style;
+  TextStyle s = ShownStyle();
   s.size = FittedSize();
   const TextLayout layout = GetWorld().Text().Layout(text_, s, box.Width());
   return layout.height > box.Height() * 1.02f || layout.width > box.Width() * 1.02f;
@@ -75,7 +94,7 @@ bool Label::Overflows() const {
 void Label::Draw(DrawList& list, const Affine& transform, float alpha) const {
   if (text_.empty()) return;
   const std::string shown = visibleCharacters < 0 ? text_ : Prefix(text_, visibleCharacters);
-  list.items.push_back(TextDraw{shown, style, box, FittedSize(), transform, alpha});
+  list.items.push_back(TextDraw{shown, ShownStyle(), box, FittedSize(), transform, alpha});
 }
 
 }  // namespace engine

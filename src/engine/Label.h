@@ -18,6 +18,12 @@ class Label : public Component {
   static void SetLookup(Lookup lookup);
   // Called when a label's text overflows its box (play scripts fail on it).
   static void SetOverflowReport(std::function<void(const Label&)> report);
+  // Adjusts every label's look to the language it is read in (no bold where a script has none); set by the game.
+  using StyleRule = std::function<void(TextStyle&)>;
+  static void SetStyleRule(StyleRule rule);
+  // A text too long for its box at its size shrinks down to this share of it (or to the style's own smallest size,
+  // when that is smaller) before it counts as overflowing.
+  static constexpr float kShrinkFloor = 0.72f;
 
   void OnCreate() override;
   void Draw(DrawList& list, const Affine& transform, float alpha) const override;
@@ -34,6 +40,8 @@ class Label : public Component {
   // The size used after shrinking, and whether the text fits at all.
   float FittedSize() const;
   bool Overflows() const;
+  // The style as drawn: the label's own with the language's rule applied.
+  TextStyle ShownStyle() const;
 
  private:
   std::string text_;

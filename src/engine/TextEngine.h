@@ -21,6 +21,9 @@ class TextEngine {
   virtual ~TextEngine() = default;
   // Lays out text at style.size; with style.wrap, lines break to fit maxWidth.
   virtual TextLayout Layout(std::string_view text, const TextStyle& style, float maxWidth) = 0;
+  // The language the texts are in, as a tag such as "ja", "ko" or "zh-Hans", for the characters that the Chinese,
+  // Japanese and Korean scripts share but draw each in their own way.
+  virtual void SetLanguage(std::string_view /*tag*/) {}
 };
 
 // A fixed-advance estimate: half the size for every character. Good enough where nothing is drawn.

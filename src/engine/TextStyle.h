@@ -21,8 +21,9 @@ enum class Legibility : uint8_t { None, Outline, Band };
 
 struct TextStyle {
   Font font = Font::Speech;
-  float size = 40;    // canvas units
-  float minSize = 0;  // above 0: the text shrinks down to this size to fit its box
+  float size = 40;  // canvas units
+  float minSize =
+      0;  // above 0: the text shrinks down to this size to fit its box (Label::kShrinkFloor of size at the least)
   Color color;
   Align align = Align::Left;
   VAlign valign = VAlign::Top;

@@ -35,6 +35,11 @@ SdlTextEngine::SdlTextEngine(std::filesystem::path fontFolder) : fonts_(std::mov
   std::call_once(once, init_linebreak);
 }
 
+void SdlTextEngine::SetLanguage(std::string_view tag) {
+  fonts_.SetLanguage(tag);
+  layouts_.clear();  // the regional faces measure otherwise
+}
+
 float SdlTextEngine::Width(std::string_view line, const engine::TextStyle& style, int pixelSize) {
   int total = 0;
   for (const FontSet::Run& run : fonts_.Runs(line, style, pixelSize)) {

@@ -28,7 +28,7 @@ class SdlTextEngine final : public engine::TextEngine {
   explicit SdlTextEngine(std::filesystem::path fontFolder);
 
   engine::TextLayout Layout(std::string_view text, const engine::TextStyle& style, float maxWidth) override;
-  void SetLanguage(std::string_view language) { fonts_.SetLanguage(language); }
+  void SetLanguage(std::string_view tag) override;
 
   // Draws a label at pixelsPerUnit pixels for each of its canvas units; an empty surface when there is nothing to see.
   TextImage Render(const engine::TextDraw& draw, float pixelsPerUnit);

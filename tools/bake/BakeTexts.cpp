@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Commands.h"
+#include "TextLanguageCheck.h"
 #include "TextScriptCheck.h"
 #include "TextSource.h"
 #include "game/text/Languages.h"
@@ -19,11 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-struct LanguageSources {
-  std::vector<TableEntry> table;
-  std::map<std::string, ScriptSource> scripts;  // by mission
-};
 
 std::optional<std::string> ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -135,8 +131,11 @@ bool Write(const fs::path& path, const Json& json) {
 }  // namespace
 
 int BakeTexts(std::span<const std::string> args) {
+  // Until every language has been written, a translation may leave keys out; the build turns this on for good.
+  const bool requireAll = !args.empty() && args[0] == "--all-languages";
+  if (requireAll) args = args.subspan(1);
   if (args.size() < 2) {
-    std::fprintf(stderr, "usage: bake texts CONTENT_DIR SOURCE.table|SOURCE.script...\n");
+    std::fprintf(stderr, "usage: bake texts [--all-languages] CONTENT_DIR SOURCE.table|SOURCE.script...\n");
     return 2;
   }
   const fs::path contentDir = args[0];
@@ -162,6 +161,14 @@ int BakeTexts(std::span<const std::string> args) {
   for (const auto& [code, sources] : languages) {
     CheckTable(sources.table, errors);
     for (const auto& [mission, script] : sources.scripts) CheckScript(script, errors);
+  }
+  const LanguageSources& english = languages[std::string(game::kDefaultLanguage)];
+  CheckEnglish(english, errors);
+  for (const game::Language& language : game::kLanguages) {
+    if (language.code == game::kDefaultLanguage) continue;
+    const std::string code(language.code);
+    const auto found = languages.find(code);
+    CheckTranslation(code, english, found == languages.end() ? LanguageSources{} : found->second, requireAll, errors);
   }
   if (!errors.empty()) {
     for (const std::string& error : errors) std::fprintf(stderr, "%s\n", error.c_str());

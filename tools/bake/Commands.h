@@ -7,8 +7,9 @@
 
 namespace bake {
 
-int BakeScene(std::span<const std::string> args);  // scene SOURCE.svg CONTENT_DIR --stamp FILE
-int BakeTexts(std::span<const std::string> args);  // texts CONTENT_DIR SOURCE...
-int BakeSound(std::span<const std::string> args);  // sound SOURCE OUT_DIR
+int BakeScene(std::span<const std::string> args);   // scene SOURCE.svg CONTENT_DIR --stamp FILE
+int BakeTexts(std::span<const std::string> args);   // texts [--all-languages] CONTENT_DIR SOURCE...
+int BakeSound(std::span<const std::string> args);   // sound SOURCE OUT_DIR
+int StampTexts(std::span<const std::string> args);  // stamp-texts SOURCE...
 
 }  // namespace bake

@@ -135,6 +135,15 @@ class ScriptReader {
             }};
   }
 
+  // A translation's "from=3fa2c1": the fingerprint of the English block it was made from.
+  static Setter FromAttribute(std::optional<std::string>& field) {
+    return {"from", [&field](const std::optional<std::string>& value) {
+              if (!value || !IsFingerprint(*value)) return false;
+              field = *value;
+              return true;
+            }};
+  }
+
   void ReadHeader(std::string_view text) {
     const auto [head, attributes] = SplitAttributes(text);
     const auto blank = head.find(' ');
@@ -154,18 +163,19 @@ class ScriptReader {
     if (source_.mission.empty()) return Fail("a script starts with \"mission NAME\"");
     if (key.empty() || HasBlank(key)) return Fail("\"" + std::string(word) + "\" needs one key without blanks");
     if (word == "shout") {
-      if (!attributes.empty()) return Fail("a shout takes no attributes");
-      source_.shouts.push_back({where_, key, {}});
+      ScriptShout& shout = source_.shouts.emplace_back(ScriptShout{where_, key});
+      Apply(attributes, {FromAttribute(shout.from)});
       block_ = Block::kShout;
     } else if (word == "dialog") {
       ScriptDialog& dialog = source_.dialogs.emplace_back(ScriptDialog{where_, key});
       Apply(attributes, {TextAttribute("color", dialog.color), TextAttribute("bye", dialog.byeKey),
                          TextAttribute("method", dialog.method), TextAttribute("inputs", dialog.inputs),
-                         TextAttribute("onSubmit", dialog.onSubmit)});
+                         TextAttribute("onSubmit", dialog.onSubmit), FromAttribute(dialog.from)});
       block_ = Block::kDialog;
     } else if (word == "menu") {
       ScriptMenu& menu = source_.menus.emplace_back(ScriptMenu{where_, key});
-      Apply(attributes, {TextAttribute("bye", menu.byeKey), TextAttribute("parent", menu.parent)});
+      Apply(attributes,
+            {TextAttribute("bye", menu.byeKey), TextAttribute("parent", menu.parent), FromAttribute(menu.from)});
       block_ = Block::kMenu;
     } else {
       Fail("a block starts with \"shout\", \"dialog\" or \"menu\"");
@@ -255,6 +265,12 @@ class ScriptReader {
 
 }  // namespace
 
+bool IsFingerprint(std::string_view text) {
+  return text.size() == 6 && std::ranges::all_of(text, [](char c) {
+           return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f');
+         });
+}
+
 std::optional<std::string> PlaceholderFault(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '{' && text[i] != '}') continue;
@@ -277,7 +293,19 @@ std::vector<TableEntry> ParseTableSource(const std::string& file, std::string_vi
   for (const SourceLine& line : MeaningfulLines(text)) {
     const Where where{file, line.number};
     const auto equals = line.text.find('=');
-    const std::string_view key = Trim(line.text.substr(0, equals));
+    std::string_view key = Trim(line.text.substr(0, equals));
+    // A translation writes its fingerprint between the key and the "=": "use_in @3fa2c1 = ...". Neither a key nor
+    // the fingerprint holds a blank or an "=", so no text can be taken for one.
+    std::optional<std::string> from;
+    if (const auto at = key.find(" @"); at != std::string_view::npos && equals != std::string_view::npos) {
+      const std::string_view print = Trim(key.substr(at + 2));
+      if (!IsFingerprint(print)) {
+        errors.push_back(where("a fingerprint is \"@\" and six digits of 0-9 a-f: \"key @3fa2c1 = text\""));
+        continue;
+      }
+      from = std::string(print);
+      key = Trim(key.substr(0, at));
+    }
     if (equals == std::string_view::npos || key.empty() || HasBlank(key)) {
       errors.push_back(where("a table line is \"key = text\""));
       continue;
@@ -288,7 +316,7 @@ std::vector<TableEntry> ParseTableSource(const std::string& file, std::string_vi
     } else if (const auto fault = PlaceholderFault(value)) {
       errors.push_back(where(*fault));
     } else {
-      entries.push_back({where, std::string(key), std::move(value)});
+      entries.push_back({where, std::string(key), std::move(value), std::move(from)});
     }
   }
   return entries;

@@ -23,6 +23,7 @@ struct TableEntry {
   Where where;
   std::string key;
   std::string value;
+  std::optional<std::string> from;  // a translation's fingerprint of the English text it was made from
 };
 
 // One line of a shout or dialog. Fields left empty are not written.
@@ -34,6 +35,7 @@ struct ScriptLine {
 struct ScriptShout {
   Where where;
   std::string key;
+  std::optional<std::string> from;
   std::vector<ScriptLine> lines;
 };
 
@@ -41,6 +43,7 @@ struct ScriptDialog {
   Where where;
   std::string key;
   std::optional<std::string> color, byeKey, method, inputs, onSubmit;
+  std::optional<std::string> from;
   std::vector<ScriptLine> lines;
 };
 
@@ -55,6 +58,7 @@ struct ScriptMenu {
   Where where;
   std::string key;
   std::optional<std::string> byeKey, parent;
+  std::optional<std::string> from;
   std::vector<ScriptChoice> choices;
 };
 
@@ -69,6 +73,9 @@ struct ScriptSource {
 std::vector<TableEntry> ParseTableSource(const std::string& file, std::string_view text,
                                          std::vector<std::string>& errors);
 ScriptSource ParseScriptSource(const std::string& file, std::string_view text, std::vector<std::string>& errors);
+
+// Whether a text is a fingerprint as the sources write it: six lower-case hexadecimal digits.
+bool IsFingerprint(std::string_view text);
 
 // What is wrong with the placeholders of a text ("{0}", "{{", "}}"), or nothing.
 std::optional<std::string> PlaceholderFault(std::string_view text);

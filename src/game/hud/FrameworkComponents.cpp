@@ -13,6 +13,9 @@
 #include "game/inventory/GridManager.h"
 #include "game/inventory/ItemsModal.h"
 #include "game/room/Interactable.h"
+#include "game/ui/LocalizedAlign.h"
+#include "game/ui/LocalizedBold.h"
+#include "game/ui/LocalizedFont.h"
 
 namespace game {
 
@@ -38,6 +41,9 @@ void RegisterFrameworkComponents(engine::World& world) {
   Register<DialogOption>(world, "DialogOption");
   Register<Pager>(world, "Pager");
   Register<ModalInput>(world, "ModalInput");
+  Register<LocalizedBold>(world, "LocalizedBold");
+  Register<LocalizedFont>(world, "LocalizedFont");
+  Register<LocalizedAlign>(world, "LocalizedAlign");
 }
 
 }  // namespace game

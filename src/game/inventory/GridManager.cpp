@@ -16,6 +16,7 @@
 #include "game/mission/Combinations.h"
 #include "game/mission/Items.h"
 #include "game/state/Tools.h"
+#include "game/text/Texts.h"
 
 namespace game {
 
@@ -142,7 +143,7 @@ void GridManager::CombineItems(GridItem* item1, GridItem* item2) {
   if (mission && Combinations::Exists(*mission, key))
     DoCombination(*item1, *item2);
   else if (hud)
-    hud->DisplayDelayedMessage("It doesn't work.");
+    hud->DisplayDelayedMessage(Tools::GetString("combine_fails"));
   selectedItem = nullptr;
   if (hud) {
     hud->UpdateMouseText("");

@@ -15,6 +15,7 @@
 #include "game/scene/ServiceHooks.h"
 #include "game/state/Tools.h"
 #include "game/text/Languages.h"
+#include "game/text/Texts.h"
 #include "game/ui/UISlider.h"
 
 namespace game {
@@ -187,8 +188,8 @@ void ConfigurationModal::OnCloseControls() {
 }
 
 int ConfigurationModal::GetDefaultIndex() const {
-  // With nothing stored the system language is used; this build reads it as English.
-  const std::string code = Tools::GetPrefGlobalString(PREFS_LANGUAGE, kDefaultLanguage);
+  // With nothing stored, the device's language, as the texts themselves are chosen.
+  const std::string code = Texts::CurrentLanguage();
   const std::optional<Language> found = FindLanguage(code);
   return found ? found->index : 0;
 }

@@ -60,6 +60,20 @@ inline std::optional<std::string> MissionFileName(std::string_view mission) {
   return std::nullopt;
 }
 
+// Korean, Chinese and Japanese: written in the system's CJK faces, which have no bold worth the name, and broken
+// into lines between characters rather than at blanks.
+inline bool IsCjkLanguage(std::string_view code) {
+  return code == "kr" || code == "ch" || code == "jp";
+}
+
+// The tag by which the text engine picks a CJK face's regional forms ("ja", "ko", "zh-Hans"); empty for the rest.
+inline std::string_view ScriptTag(std::string_view code) {
+  if (code == "jp") return "ja";
+  if (code == "kr") return "ko";
+  if (code == "ch") return "zh-Hans";
+  return {};
+}
+
 // The language for a device without a stored choice: its system language (an English name such as "French" or
 // "ChineseTraditional") first, then its region ("Philippines", "Malaysia"), else English.
 std::string_view DefaultLanguage(std::string_view systemLanguage, std::string_view regionName);

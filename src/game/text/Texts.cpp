@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Label.h"
+#include "engine/Object.h"
 #include "game/Constants.h"
 #include "game/Game.h"
 #include "game/state/Tools.h"
@@ -25,10 +26,20 @@ SharedStore& Shared() {
   return shared;
 }
 
+// Every label is drawn as its language wants it from the moment a store of that language is made, the room's open
+// labels too: the CJK faces of its region, never bold in Korean, Chinese or Japanese.
+void ApplyLanguage(const std::string& language) {
+  const bool cjk = IsCjkLanguage(language);
+  engine::Label::SetStyleRule(cjk ? engine::Label::StyleRule([](engine::TextStyle& style) { style.bold = false; })
+                                  : engine::Label::StyleRule());
+  if (Game::Exists()) Game::Current().World().Text().SetLanguage(ScriptTag(language));
+}
+
 // Installs a new store before loading into it, so that a malformed file leaves a store that answers with keys.
-LocalizationManager& Replace() {
+LocalizationManager& Replace(const std::string& language) {
   SharedStore& shared = Shared();
   shared.instance = std::make_unique<LocalizationManager>(shared.setup.content);
+  ApplyLanguage(language);
   return *shared.instance;
 }
 
@@ -55,7 +66,7 @@ std::string CurrentLanguage() {
 LocalizationManager& GetInstance() {
   const std::string language = CurrentLanguage();
   if (LocalizationManager* store = Instance()) return *store;
-  LocalizationManager& store = Replace();
+  LocalizationManager& store = Replace(language);
   store.LoadLocalizedText(language);
   return store;
 }
@@ -66,14 +77,20 @@ LocalizationManager* Instance() {
 
 void Reload(std::string_view mission) {
   const std::string language = CurrentLanguage();
-  LocalizationManager& store = Replace();
+  LocalizationManager& store = Replace(language);
   store.LoadLocalizedText(language);
   store.LoadLocalizedJsonDialogs(language, mission);
 }
 
 void ReloadLocalizedText() {
   const std::string language = CurrentLanguage();
-  Replace().LoadLocalizedText(language);
+  Replace(language).LoadLocalizedText(language);
+  // What is on screen already, the kept objects too, reads its keys again in the new language.
+  if (!Game::Exists()) return;
+  Game::Current().World().ForEachActive([](engine::Object& object) {
+    engine::Label* label = object.Get<engine::Label>();
+    if (label && !label->Key().empty()) label->SetKey(label->Key());
+  });
 }
 
 LocalizationManager* Get() {

@@ -60,6 +60,26 @@ TEST_F(TextsTest, LabelsLookTheirKeysUpInTheStore) {
   EXPECT_EQ(label.Text(), "Good evening");
 }
 
+// A change of language reaches the labels already on screen at once, and Korean, Chinese and Japanese draw no bold.
+TEST_F(TextsTest, AChangeOfLanguageRelabelsWhatIsOnScreen) {
+  auto& label = world().SceneRoot().AddChild("Sign").Add<engine::Label>();
+  label.style.bold = true;
+  label.SetKey("greeting");
+  struct Case {
+    const char* language;
+    const char* shown;
+    bool bold;
+  };
+  for (const Case& c :
+       {Case{"ru", "Добрый вечер", true}, Case{"jp", "Good evening", false}, Case{"en", "Good evening", true}}) {
+    SCOPED_TRACE(c.language);
+    Tools::SetPrefGlobalString(PREFS_LANGUAGE, c.language);
+    Texts::ReloadLocalizedText();
+    EXPECT_EQ(label.Text(), c.shown);
+    EXPECT_EQ(label.ShownStyle().bold, c.bold);
+  }
+}
+
 TEST_F(TextsTest, AMalformedTableIsReportedOnceAndItsKeysShowAsThemselves) {
   Write("texts/en/localizedText_en.json", R"({"items": [{"key": "greeting", "value": "Hi"}, {"key": "greeting"}]})");
   EXPECT_THROW(Texts::GetInstance(), TextFileError);

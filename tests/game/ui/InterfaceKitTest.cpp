@@ -4,8 +4,13 @@
 
 #include "../modal/ServicesFixture.h"
 #include "engine/Label.h"
+#include "game/Constants.h"
 #include "game/menu/MenuController.h"
+#include "game/state/Tools.h"
 #include "game/ui/AspectFilter.h"
+#include "game/ui/LocalizedAlign.h"
+#include "game/ui/LocalizedBold.h"
+#include "game/ui/LocalizedFont.h"
 #include "game/ui/MouseEvents.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UICursor.h"
@@ -111,6 +116,33 @@ TEST_F(KitTest, AnExitPointsTheCursorItsWayOnlyWhenTheMenuControllerLives) {
 TEST_F(KitTest, TheAspectNeverPassesElevenToSix) {
   EXPECT_FLOAT_EQ(AspectFilter::RatioFor(2200, 1000), AspectFilter::SAFE_ASPECT);
   EXPECT_FLOAT_EQ(AspectFilter::RatioFor(1920, 1080), 1920.0f / 1080);
+}
+
+// A label with LocalizedFont is bold in Russian only, with LocalizedAlign right-aligned in Arabic only, and with
+// LocalizedBold never bold in Korean, Chinese or Japanese.
+TEST_F(KitTest, LocalizedLabelsFollowTheLanguageAtTheirCreation) {
+  struct Case {
+    const char* language;
+    bool fontBold, boldBold;
+    engine::Align align;
+  };
+  for (const Case& c : {Case{"en", false, true, engine::Align::Left}, Case{"ru", true, true, engine::Align::Left},
+                        Case{"ch", false, false, engine::Align::Left}, Case{"kr", false, false, engine::Align::Left},
+                        Case{"ar", false, true, engine::Align::Right}}) {
+    SCOPED_TRACE(c.language);
+    Tools::SetPrefGlobalString(PREFS_LANGUAGE, c.language);
+    const auto make = [&]<class T>(const char* name, bool bold) -> engine::Label& {
+      engine::Object& object = world.SceneRoot().AddChild(name);
+      engine::Label& label = object.Add<engine::Label>();
+      label.style.bold = bold;
+      object.Add<T>();
+      Frames();
+      return label;
+    };
+    EXPECT_EQ(make.operator()<LocalizedFont>("Font", false).style.bold, c.fontBold);
+    EXPECT_EQ(make.operator()<LocalizedBold>("Bold", true).style.bold, c.boldBold);
+    EXPECT_EQ(make.operator()<LocalizedAlign>("Align", false).style.align, c.align);
+  }
 }
 
 }  // namespace
