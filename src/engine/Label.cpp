@@ -70,31 +70,49 @@ void Label::SetKey(const std::string& key) {
   SetText(key.empty() ? std::string() : LookupFunction()(key));
 }
 
-float Label::FittedSize() const {
-  if (text_.empty()) return style.size;
-  TextStyle s = ShownStyle();
+Label::Fit Label::Fitted() const {
+  Fit fit{ShownStyle(), true};
+  if (text_.empty()) return fit;
   // A longer language may take a smaller size of the same face before it would overflow, whatever the label's own
   // smallest size: a text that fits at its size is never touched.
   const float floor = std::min(style.minSize > 0 ? style.minSize : style.size, style.size * kShrinkFloor);
-  for (; s.size > floor; s.size = std::max(floor, s.size * 0.92f)) {
-    const TextLayout layout = GetWorld().Text().Layout(text_, s, box.Width());
-    if (layout.height <= box.Height() && layout.width <= box.Width()) return s.size;
-  }
-  return floor;
+  const auto layout = [&](const TextStyle& s) { return GetWorld().Text().Layout(text_, s, box.Width()); };
+  const auto shrink = [&](TextStyle& s) {
+    for (; s.size > floor; s.size = std::max(floor, s.size * 0.92f)) {
+      const TextLayout l = layout(s);
+      if (l.height <= box.Height() && l.width <= box.Width()) return;
+    }
+    s.size = floor;
+  };
+  const auto fits = [&](const TextStyle& s) {
+    const TextLayout l = layout(s);
+    return l.height <= box.Height() * 1.02f && l.width <= box.Width() * 1.02f;
+  };
+  shrink(fit.style);
+  fit.fits = box.Empty() || fits(fit.style);
+  if (fit.fits || style.wrap) return fit;
+  // A one-line label whose text is too long even at its smallest size goes over two lines when its box has room.
+  Fit wrapped{ShownStyle(), true};
+  wrapped.style.wrap = true;
+  shrink(wrapped.style);
+  wrapped.fits = fits(wrapped.style);
+  return wrapped.fits ? wrapped : fit;
+}
+
+float Label::FittedSize() const {
+  return Fitted().style.size;
 }
 
 bool Label::Overflows() const {
   if (text_.empty() || box.Empty()) return false;
-  TextStyle s = ShownStyle();
-  s.size = FittedSize();
-  const TextLayout layout = GetWorld().Text().Layout(text_, s, box.Width());
-  return layout.height > box.Height() * 1.02f || layout.width > box.Width() * 1.02f;
+  return !Fitted().fits;
 }
 
 void Label::Draw(DrawList& list, const Affine& transform, float alpha) const {
   if (text_.empty()) return;
   const std::string shown = visibleCharacters < 0 ? text_ : Prefix(text_, visibleCharacters);
-  list.items.push_back(TextDraw{shown, ShownStyle(), box, FittedSize(), transform, alpha});
+  const Fit fit = Fitted();
+  list.items.push_back(TextDraw{shown, fit.style, box, fit.style.size, transform, alpha});
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ class Label : public Component {
   static void SetStyleRule(StyleRule rule);
   // A text too long for its box at its size shrinks down to this share of it (or to the style's own smallest size,
   // when that is smaller) before it counts as overflowing.
-  static constexpr float kShrinkFloor = 0.72f;
+  static constexpr float kShrinkFloor = 0.62f;
 
   void OnCreate() override;
   void Draw(DrawList& list, const Affine& transform, float alpha) const override;
@@ -44,6 +44,13 @@ class Label : public Component {
   TextStyle ShownStyle() const;
 
  private:
+  // The style a label is drawn with, shrunk (and for a one-line label, wrapped) as far as its text needs.
+  struct Fit {
+    TextStyle style;
+    bool fits = true;
+  };
+  Fit Fitted() const;
+
   std::string text_;
   std::string key_;
 };
