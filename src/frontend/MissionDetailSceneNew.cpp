@@ -280,7 +280,7 @@ void MissionDetailSceneNew::DoClickPlay() {
 }
 
 void MissionDetailSceneNew::ShowModalError() {
-  Hooks().ShowYesNo({.title = "generic_error", .body = "generic_error_body", .positive = "Close", .negative = ""},
+  Hooks().ShowYesNo({.title = "generic_error", .body = "generic_error_body", .positive = "ButOK", .negative = ""},
                     false);
 }
 
