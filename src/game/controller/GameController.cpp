@@ -186,7 +186,8 @@ void GameController::ReadKeys(HUD* hud) {
     }
   }
   if (input.Released(engine::Key::H)) ShowAdsModal(false);
-  if (hud && hud->showingInventory && !maskShowing) {
+  // Under the tutorial's mask too: V is how the VIEW lesson may be taken.
+  if (hud && hud->showingInventory) {
     if (input.Released(engine::Key::V))
       hud->ViewItem();
     else if (input.Released(engine::Key::C))

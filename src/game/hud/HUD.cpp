@@ -10,6 +10,8 @@
 #include "game/hud/HudHooks.h"
 #include "game/inventory/GridManager.h"
 #include "game/inventory/ItemsManager.h"
+#include "game/menu/MenuController.h"
+#include "game/cues/Spotlights.h"
 #include "game/mission/Mission.h"
 #include "game/room/Fades.h"
 #include "game/state/Tools.h"
@@ -77,6 +79,7 @@ void HUD::OnCreate() {
   }
   instance = this;
   GetObject().SetName("HUD");
+  GetWorld().SetMultiTouch(true);
 
   finishMission = Child("FinishMission");
   if (finishMission) {
@@ -215,7 +218,10 @@ void HUD::SetSelector(Action action) {
 void HUD::ShowInventory() {
   if (Ask(Hooks().showingOptions) || Ask(Hooks().showingDialogOnly)) return;
   FadeIcons(0);
-  if (ModalOpen() || movingInventory) return;
+  if (ModalOpen()) return;
+  // Two fingers over the open briefcase would light the room behind it.
+  GetWorld().SetMultiTouch(false);
+  if (movingInventory) return;
   if (showing_) {
     HideInventory(false);
     return;
@@ -223,6 +229,7 @@ void HUD::ShowInventory() {
   movingInventory = true;
   showingInventory = true;
   Tools::HideBackButton();
+  if (Tools::showingSpotlights) Tools::ForceHideSpotlights();
   if ((Ask(Hooks().showingOptions) || Ask(Hooks().showingDialog)) && Hooks().clickEmpty) Hooks().clickEmpty();
   if (briefcase) briefcase->SetActive(false);
   if (briefcaseOpen) briefcaseOpen->SetActive(true);
@@ -250,6 +257,7 @@ void HUD::ShowInventory() {
 void HUD::HideInventory(bool pSound) {
   if (currentCircle == 11) return;
   Tools::ShowBackButton();
+  GetWorld().SetMultiTouch(true);
   if (briefcase) briefcase->SetActive(true);
   if (briefcaseOpen) briefcaseOpen->SetActive(false);
   if (blur) blur->SetActive(false);
@@ -381,12 +389,13 @@ void HUD::SetPagerOn(bool on) {
   if (engine::Object* dark = pagerIcon->Find("PagerOff")) dark->SetActive(!on);
 }
 
-void HUD::OverEnterSelectorsInventory(engine::Object& obj) {
-  obj.scale = {1.1f, 1.1f};
+void HUD::OverEnterSelectorsInventory(const std::string& button) {
+  if (MenuController* menu = MenuController::instance()) menu->PlaySound(menu->mouseOver);
+  if (engine::Object* selector = Child(button)) selector->scale = {SELECTOR_HOVER_SCALE, SELECTOR_HOVER_SCALE};
 }
 
-void HUD::OverExitSelectorsInventory(engine::Object& obj) {
-  obj.scale = {1, 1};
+void HUD::OverExitSelectorsInventory(const std::string& button) {
+  if (engine::Object* selector = Child(button)) selector->scale = {1, 1};
 }
 
 void HUD::OpenMissionMap() {
@@ -429,6 +438,7 @@ void HUD::HideFinishMission() {
 LOOSE_ENDS_HANDLERS(HUD, engine::Component, ShowInventory, ViewItem, UseItemWithSound, ClickPause, ShowPager,
                     ClickShowPager, ClickSnowMap, EndCircle, EnableInventoryIcon, DisableInventoryIcon, DisableHelp,
                     CleanCornerText, ClickRedPanel, ShowFinishMission, HideFinishMission, ShowRedPanel,
-                    ActivateRedPanel, HideRedPanel)
+                    ActivateRedPanel, HideRedPanel, OverEnterSelectorsInventory, OverExitSelectorsInventory,
+                    ShowCutScene, HideCutScene)
 
 }  // namespace game
