@@ -280,7 +280,7 @@ void GameController::ChangeSmoothVolume(Clip clip, float volume) {
 }
 
 void GameController::SetAudioVolume(Clip clip, float volume) {
-  sounds_.SetVolume(clip.name, Tools::GetPrefGlobalFloat(PREFS_VOLUME_SFX, 1) * volume);
+  sounds_.Retune(clip.name, Tools::GetPrefGlobalFloat(PREFS_VOLUME_SFX, 1), volume);
 }
 
 bool GameController::IsAudioMusic(std::string_view name) {

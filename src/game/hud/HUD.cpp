@@ -7,11 +7,12 @@
 #include "game/Constants.h"
 #include "game/Game.h"
 #include "game/controller/GameController.h"
+#include "game/cues/Spotlights.h"
+#include "game/hint/HintOffer.h"
 #include "game/hud/HudHooks.h"
 #include "game/inventory/GridManager.h"
 #include "game/inventory/ItemsManager.h"
 #include "game/menu/MenuController.h"
-#include "game/cues/Spotlights.h"
 #include "game/mission/Mission.h"
 #include "game/room/Fades.h"
 #include "game/state/Tools.h"
@@ -84,7 +85,7 @@ void HUD::OnCreate() {
   finishMission = Child("FinishMission");
   if (finishMission) {
     finishShown_ = finishMission->position;
-    finishMission->position.x = finishShown_.x + FINISH_HIDDEN_X;
+    finishMission->position.y = finishShown_.y + FINISH_DROP;
     finishMission->SetActive(false);
   }
   inventory = Child("SafeArea/Inventory");
@@ -144,6 +145,9 @@ void HUD::OnCreate() {
   }
   if (circleMask && (!tutorialMission || currentCircle > 5)) circleMask->SetActive(false);
   ArmTimers();
+  // A hint that waits unread is announced from the first frame of the mission, and again after a relaunch.
+  const HintOffer hints(currentMission);
+  if (!Tools::GetPrefBool(currentMission, hints.HintKey(hints.GetPrefHelp()), false)) SetPagerOn(true);
 }
 
 void HUD::OnFirstFrame() {
@@ -426,7 +430,7 @@ void HUD::HideFinishMission() {
     engine::Handle<engine::Object> button = finishMission;
     GetWorld()
         .GetTweens()
-        .Play(engine::MoveTo(*finishMission, {finishShown_.x + FINISH_HIDDEN_X, finishShown_.y}, SPEED))
+        .Play(engine::MoveTo(*finishMission, {finishShown_.x, finishShown_.y + FINISH_DROP}, SPEED))
         .SetEase(engine::Ease::InSine)
         .OnComplete([button] {
           if (button) button->SetActive(false);

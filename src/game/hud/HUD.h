@@ -33,9 +33,8 @@ class HUD : public engine::Component {
   static constexpr float SELECTOR_HOVER_SCALE = 1.1f;
   // The panel's offsets from where the template draws it open.
   static constexpr float OPEN_Y = -1200;
-  // The finish button waits this far right of where it rests, off the screen's edge and level with its place, so
-  // that sliding in and out it never passes over the briefcase above it.
-  static constexpr float FINISH_HIDDEN_X = 300;
+  // The finish button waits this far above where it rests, tucked under the briefcase, and drops to its place.
+  static constexpr float FINISH_DROP = 195;
   static constexpr std::string_view TEMPLATE = "Prefabs/HUD";
 
   ~HUD() override;

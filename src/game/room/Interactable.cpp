@@ -2,8 +2,8 @@
 
 #include "engine/World.h"
 #include "game/controller/GameController.h"
-#include "game/hud/HUD.h"
 #include "game/cues/Spotlights.h"
+#include "game/hud/HUD.h"
 #include "game/hud/HudHooks.h"
 #include "game/inventory/GridItem.h"
 #include "game/inventory/GridManager.h"

@@ -4,12 +4,15 @@
 
 #include "ControllerFixture.h"
 #include "engine/ParticleSystem.h"
+#include "game/GameServices.h"
 #include "game/ads/AdsManager.h"
 #include "game/config/Parameters.h"
+#include "game/cues/Spotlights.h"
 #include "game/dialog/DialogHooks.h"
 #include "game/dialog/ModalInput.h"
 #include "game/hint/HintOffer.h"
 #include "game/inventory/ItemsManager.h"
+#include "game/menu/MenuController.h"
 #include "game/modal/PauseModal.h"
 
 namespace game {
@@ -86,18 +89,94 @@ TEST_F(GameControllerTest, AnEscapeThatAModalUsedDoesNotReachThePause) {
   EXPECT_EQ(world.FindAll("PauseModal").size(), 1u) << "the options go back to one pause, which stays";
 }
 
-TEST_F(GameControllerTest, VAndCSwitchTheBriefcaseOnlyWhileItIsOpenAndTheMaskIsOff) {
+TEST_F(GameControllerTest, VAndCSwitchTheBriefcaseWhileItIsOpenAlsoUnderTheMask) {
   Release({Key::V});
   EXPECT_EQ(hud->selectedAction, HUD::Action::USE) << "closed briefcase";
   hud->showingInventory = true;
   hud->circleMask->SetActive(true);
   Release({Key::V});
-  EXPECT_EQ(hud->selectedAction, HUD::Action::USE) << "under the tutorial's mask";
+  EXPECT_EQ(hud->selectedAction, HUD::Action::VIEW) << "under the tutorial's mask";
+  Release({Key::C});
+  EXPECT_EQ(hud->selectedAction, HUD::Action::USE);
   hud->circleMask->SetActive(false);
   Release({Key::V, Key::C});
   EXPECT_EQ(hud->selectedAction, HUD::Action::VIEW) << "V wins over C in one frame";
   Release({Key::C});
   EXPECT_EQ(hud->selectedAction, HUD::Action::USE);
+}
+
+TEST_F(GameControllerTest, ARoomsRetuneOfALoopOutlastsTheEffectsSlider) {
+  Tools::SetPrefGlobalFloat(PREFS_VOLUME_SFX, 0.5f);
+  PlayLoop();
+  controller->SetAudioVolume(Clip{"rain"}, 0.4f);
+  EXPECT_FLOAT_EQ(controller->Sounds().Sources().at(0).volume, 0.2f);
+  controller->SetAllFxVolume(1);
+  EXPECT_FLOAT_EQ(controller->Sounds().Sources().at(0).volume, 0.4f) << "the slider scales the retune";
+}
+
+TEST_F(GameControllerTest, TheOpenBriefcasePutsTheLightsOutHoldsTwoFingersOffAndItsSelectorsSound) {
+  MenuController& menu = MenuController::Ensure(world);
+  engine::Object& light = world.SceneRoot().AddChild("DeskSpot");
+  light.AddTag(std::string(Tools::SPOTLIGHT_TAG));
+  light.pictures.push_back({"pictures/Room/DeskSpot.webp", {-50, -50, 50, 50}});
+  Tools::ShowSpotlights();
+  Run(0.4);
+  ASSERT_EQ(light.alpha, 1);
+  hud->ShowInventory();
+  EXPECT_FALSE(Tools::showingSpotlights);
+  EXPECT_EQ(light.alpha, 0);
+  EXPECT_FALSE(world.MultiTouch());
+  Run(0.5);
+
+  // The pointer over the VIEW button: the hover's click, and the button a little larger.
+  engine::Object& view = *hud->viewButton;
+  const engine::Box box = view.hit->Offset(view.WorldPosition());
+  const engine::Vec2 at = world.GetViewport().ToPixels(world.GetCamera().Transform().Apply(box.Centre()));
+  const engine::InputEvent move{engine::PointerMove{at.x, at.y}};
+  world.Frame(0.02, std::span(&move, 1));
+  EXPECT_TRUE(menu.Sounds().IsPlaying(menu.mouseOver));
+  EXPECT_FLOAT_EQ(view.scale.x, HUD::SELECTOR_HOVER_SCALE);
+
+  hud->HideInventory();
+  Run(0.5);
+  EXPECT_TRUE(world.MultiTouch());
+  Tools::showingSpotlights = false;
+}
+
+// The idle cue as the game plugs it in: a minute without progress blinks the pager (with its tone), and the timer is
+// armed again for the next minute; a hint already read, or the tutorial's mission, gets no blink.
+TEST_F(GameControllerTest, AMinuteWithoutProgressBlinksThePagerEveryMinute) {
+  InstallGameServices();
+  const auto reminded = [this](double seconds) {
+    Run(seconds);
+    return hud->animatingHint;
+  };
+  EXPECT_FALSE(reminded(59));
+  EXPECT_TRUE(reminded(1.5));
+  EXPECT_FALSE(GameController::isUserAMonkey);
+  EXPECT_FALSE(reminded(58)) << "the blink takes 2 s";
+  EXPECT_TRUE(reminded(2.5)) << "armed again";
+
+  const HintOffer hints("Hotel");
+  Tools::SetPrefBool("Hotel", hints.HintKey(hints.GetPrefHelp()), true);
+  EXPECT_FALSE(reminded(61)) << "the next hint is read";
+  Tools::SetPrefGlobalString(PREFS_CURRENT_MISSION, "Construction");
+  controller->currentMission = "Construction";
+  EXPECT_FALSE(reminded(61)) << "the tutorial";
+  dialogHooks() = {};
+}
+
+// The pager icon is lit from the overlay's first frame when the hint it would give next has not been read.
+TEST_F(GameControllerTest, ANewOverlayLightsThePagerWhileItsNextHintIsUnread) {
+  const auto lit = [this] { return hud->pagerIcon->Find("PagerOn")->ActiveSelf(); };
+  EXPECT_TRUE(lit());
+  const HintOffer hints("Hotel");
+  Tools::SetPrefBool("Hotel", hints.HintKey(hints.GetPrefHelp()), true);
+  HUD::DestroyIfExists();
+  Frames();
+  hud = HUD::Instance();
+  Frames();
+  EXPECT_FALSE(lit());
 }
 
 TEST_F(GameControllerTest, HAsksForTheNextHint) {
