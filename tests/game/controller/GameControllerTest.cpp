@@ -6,7 +6,10 @@
 #include "engine/ParticleSystem.h"
 #include "game/GameServices.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/StandInAdvert.h"
+#include "game/ads/StandInAdverts.h"
 #include "game/config/Parameters.h"
+#include "game/controller/MissionEnd.h"
 #include "game/cues/Spotlights.h"
 #include "game/dialog/DialogHooks.h"
 #include "game/dialog/ModalInput.h"
@@ -14,6 +17,7 @@
 #include "game/inventory/ItemsManager.h"
 #include "game/menu/MenuController.h"
 #include "game/modal/PauseModal.h"
+#include "game/ui/UICursor.h"
 
 namespace game {
 namespace {
@@ -177,6 +181,54 @@ TEST_F(GameControllerTest, ANewOverlayLightsThePagerWhileItsNextHintIsUnread) {
   hud = HUD::Instance();
   Frames();
   EXPECT_FALSE(lit());
+}
+
+// The speech's hooks into the overlay, the cursor and touch input, as the game plugs them in.
+TEST_F(GameControllerTest, TheSpeechReachesTheTimePassedPanelTheCursorAndTwoFingerInput) {
+  InstallGameServices();
+  MenuController& menu = MenuController::Ensure(world);
+  ASSERT_NE(menu.cursor(), nullptr);
+  UICursor& cursor = *menu.cursor();
+  DialogHooks& speech = dialogHooks();
+  ASSERT_TRUE(speech.showingTimePassed && speech.setCursorOver && speech.setMultiTouch && Services().setMultiTouch);
+  EXPECT_FALSE(speech.showingTimePassed());
+  hud->showingTimePassed = true;
+  EXPECT_TRUE(speech.showingTimePassed());
+  speech.setCursorOver(true);
+  EXPECT_EQ(cursor.Current(), UICursor::Type::OVER);
+  speech.setCursorOver(false);
+  EXPECT_EQ(cursor.Current(), UICursor::Type::DEFAULT);
+  speech.setMultiTouch(false);
+  EXPECT_FALSE(world.MultiTouch());
+  Services().setMultiTouch(true);
+  EXPECT_TRUE(world.MultiTouch());
+  dialogHooks() = {};
+}
+
+// A restart with the loss advert due waits for the advert (here a phone's, our commercial) before it loads the
+// checkpoint, and times the adverts again; with none due it loads at once.
+TEST_F(GameControllerTest, ARestartShowsTheDueLossAdvertFirst) {
+  auto adverts = std::make_shared<StandInAdverts>();
+  AdsManager::SetPlatform({.consent = adverts, .mediation = adverts, .isMobile = true});
+  std::vector<std::string> loaded;
+  Hooks().loadScene = [&](std::string_view scene) { loaded.emplace_back(scene); };
+  GameMissionRules rules;
+  GameController::showInterstitial = false;
+  rules.LoadCheckpoint("Room");
+  EXPECT_EQ(loaded, std::vector<std::string>{"Room"});
+  EXPECT_FALSE(Exists("StandInAdvert"));
+
+  GameController::showInterstitial = true;
+  rules.LoadCheckpoint("Room");
+  EXPECT_EQ(loaded.size(), 1u) << "not before the advert";
+  ASSERT_TRUE(Exists("StandInAdvert"));
+  Run(StandInAdvert::INTERSTITIAL_SECONDS + 0.5);
+  world.Find("StandInAdvert")->Get<StandInAdvert>()->Close();
+  Run(0.1);
+  EXPECT_EQ(loaded.size(), 2u);
+  EXPECT_FALSE(GameController::showInterstitial) << "timed again";
+  Run(41);
+  EXPECT_TRUE(GameController::showInterstitial);
 }
 
 TEST_F(GameControllerTest, HAsksForTheNextHint) {

@@ -80,19 +80,20 @@ TEST_F(Overlays, ThePagerBlinksTwiceEndsLitAndIsNotRestartedMeanwhile) {
   EXPECT_FALSE(PagerLit());
 }
 
+// A dialog's trigger brings the bars in and takes them out, calling the overlay by name.
 TEST_F(Overlays, CutSceneBarsSlideInFromTheEdgesAndOutAgain) {
   MakeOverlay();
   engine::Object& bars = *hud->GetObject().FindDeep("CutScene");
   engine::Object& top = *bars.Find("Top");
   engine::Object& bottom = *bars.Find("Bottom");
-  hud->ShowCutScene();
+  ASSERT_TRUE(world.Dispatch({"ShowCutScene", {}}, &hud->GetObject()));
   EXPECT_TRUE(hud->showingCutScene);
   EXPECT_GE(BottomEdge(top), 599);  // it starts beyond the screen
   Run(0.8f);
   EXPECT_NEAR(TopEdge(top), 600, 1);
   EXPECT_NEAR(BottomEdge(bottom), -600, 1);
   EXPECT_LT(BottomEdge(top), 520);
-  hud->HideCutScene();
+  ASSERT_TRUE(world.Dispatch({"HideCutScene", {}}, &hud->GetObject()));
   Run(0.8f);
   EXPECT_FALSE(hud->showingCutScene);
   EXPECT_FALSE(bars.ActiveSelf());
