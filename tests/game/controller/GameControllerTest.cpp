@@ -17,6 +17,7 @@
 #include "game/inventory/ItemsManager.h"
 #include "game/menu/MenuController.h"
 #include "game/modal/PauseModal.h"
+#include "game/room/BaseManager.h"
 #include "game/ui/UICursor.h"
 
 namespace game {
@@ -229,6 +230,23 @@ TEST_F(GameControllerTest, ARestartShowsTheDueLossAdvertFirst) {
   EXPECT_FALSE(GameController::showInterstitial) << "timed again";
   Run(41);
   EXPECT_TRUE(GameController::showInterstitial);
+}
+
+// A room's way out that may show an advert changes the room once the advert service answers, and only then.
+TEST_F(GameControllerTest, ARoomChangeByWayOfAnAdvertWaitsForItsAnswer) {
+  auto adverts = std::make_shared<StandInAdverts>();
+  AdsManager::SetPlatform({.consent = adverts, .mediation = adverts, .isMobile = true});
+  std::vector<std::string> loaded;
+  Hooks().loadScene = [&](std::string_view scene) { loaded.emplace_back(scene); };
+  BaseManager& room = world.SceneRoot().AddChild("RoomManager").Add<BaseManager>();
+  Frames();
+  room.ShowInterstitialAndLoadScene("Corridor", Clip{"footsteps"});
+  EXPECT_TRUE(loaded.empty());
+  ASSERT_TRUE(Exists("StandInAdvert"));
+  world.Find("StandInAdvert")->Get<StandInAdvert>()->Close();
+  Run(0.1);
+  EXPECT_EQ(loaded, std::vector<std::string>{"Corridor"});
+  EXPECT_TRUE(controller->IsAudioPlaying(Clip{"footsteps"})) << "the steps as the room is left";
 }
 
 TEST_F(GameControllerTest, HAsksForTheNextHint) {
