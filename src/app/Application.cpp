@@ -7,6 +7,8 @@
 #include "frontend/SplashScene.h"
 #include "game/Constants.h"
 #include "game/GameServices.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/StandInAdverts.h"
 #include "game/dialog/SpeechHooks.h"
 #include "game/state/PrefsStore.h"
 #include "game/text/Texts.h"
@@ -22,6 +24,9 @@ Application::Application(Options options) {
   const platform::SystemLocale locale = options.locale.value_or(platform::SystemLocale::FromEnvironment());
   game::InstallTexts({options.content, locale.language, locale.region});
   game::InstallSpeechHooks();
+  // No advert network is built in: our own commercials stand in for one, so that a hint is paid for as it would be.
+  auto adverts = std::make_shared<game::StandInAdverts>();
+  game::AdsManager::SetPlatform({.consent = adverts, .mediation = adverts});
   game::InstallGameServices();
   frontend::InstallFrontendServices();
   RegisterAll(*world_);

@@ -14,8 +14,10 @@
 #endif
 
 #include "engine/SceneData.h"
+#include "game/Constants.h"
 #include "game/hint/Pager.h"
 #include "game/hud/HUD.h"
+#include "game/scene/ServiceHooks.h"
 #include "platform/OpenAlSoundDevice.h"
 
 namespace app {
@@ -34,14 +36,16 @@ std::unique_ptr<WindowGame> WindowGame::Open(const WindowGameOptions& options) {
   }
   auto saved = SavedGame::Open(options.dataDir.empty() ? folders.data : options.dataDir);
   if (!saved) return nullptr;
+  // The options' full-screen setting, once the player has set it; the command line's --fullscreen wins.
+  const std::optional<game::Json> stored = saved->store->Get(game::PREFS_FULLSCREEN);
+  const bool fullscreen = options.fullscreen || (stored && stored->is_boolean() && stored->get<bool>());
   // The sound device opens while the window does: neither waits for the other.
   auto sound = std::async(std::launch::async, [content = folders.content]() -> std::shared_ptr<engine::SoundDevice> {
     return platform::OpenAlSoundDevice::Open(content);
   });
   std::unique_ptr<platform::Window> window;
   try {
-    window =
-        std::make_unique<platform::Window>(platform::WindowOptions{"Loose Ends", options.size, options.fullscreen});
+    window = std::make_unique<platform::Window>(platform::WindowOptions{"Loose Ends", options.size, fullscreen});
   } catch (const platform::WindowError& e) {
     std::fprintf(stderr, "loose-ends: %s\n", e.what());
     return nullptr;
@@ -58,6 +62,7 @@ std::unique_ptr<WindowGame> WindowGame::Open(const WindowGameOptions& options) {
       return true;
     return ++game->held_ > kLongestHold;
   });
+  game::Services().setFullscreen = [game](bool on) { game->window_->SetFullscreen(on); };
   made->opening_ = made->game_->StartScene();
   made->display_->Preload(made->OpeningPictures(made->opening_));
   // The empty canvas in its ground colour, the colour every scene is drawn on, until the first scene is ready.
@@ -75,6 +80,7 @@ WindowGame::WindowGame(platform::Folders folders, SavedGame saved, std::unique_p
 
 // The game goes before the display and the window it draws on.
 WindowGame::~WindowGame() {
+  game::Services().setFullscreen = nullptr;
   game_.reset();
   display_.reset();
 }

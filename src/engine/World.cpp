@@ -442,15 +442,21 @@ void World::Frame(double seconds, std::span<const InputEvent> input) {
 
   for (const InputEvent& event : input) {
     if (const auto* p = std::get_if<PointerPress>(&event)) {
+      if (p->touch && !multiTouch_ && input_.Touches() > 0) {
+        unheardFingers_.insert(p->fingerId);
+        continue;
+      }
       const Vec2 at = viewport_.ToCanvas(p->x, p->y);
       input_.SetPointer(at);
       if (p->touch) input_.SetTouches(input_.Touches() + 1);
       pointer_->Press(at, p->button, p->touch);
     } else if (const auto* m = std::get_if<PointerMove>(&event)) {
+      if (m->touch && unheardFingers_.contains(m->fingerId)) continue;
       const Vec2 at = viewport_.ToCanvas(m->x, m->y);
       input_.SetPointer(at);
       pointer_->Move(at);
     } else if (const auto* r = std::get_if<PointerRelease>(&event)) {
+      if (r->touch && unheardFingers_.erase(r->fingerId)) continue;
       const Vec2 at = viewport_.ToCanvas(r->x, r->y);
       input_.SetPointer(at);
       pointer_->Release(at, r->button, r->touch);

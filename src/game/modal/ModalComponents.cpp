@@ -1,6 +1,7 @@
 #include "game/modal/ModalComponents.h"
 
 #include "game/ads/AdsManager.h"
+#include "game/ads/StandInAdvert.h"
 #include "game/config/RemoteConfigManager.h"
 #include "game/menu/MenuController.h"
 #include "game/modal/CanvasGroupFader.h"
@@ -52,6 +53,7 @@ void RegisterModalComponents(engine::World& world) {
   Add<CoinsModal>(world, "CoinsModal");
   Add<CollectableModal>(world, "CollectableModal");
   Add<InterRewardedModal>(world, "InterRewardedModal");
+  Add<StandInAdvert>(world, "StandInAdvert");
   Add<ConfigurationModal>(world, "ConfigurationModal");
   Add<ControlsUIModal>(world, "ControlsUIModal");
   Add<MenuController>(world, "MenuController");
