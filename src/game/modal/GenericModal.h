@@ -12,6 +12,7 @@ class GenericModal : public ModalBase {
  public:
   static inline bool Showing = false;
   static constexpr std::string_view kComingSoonTemplate = "Prefabs/Common/ComingSoonModal";
+  static constexpr std::string_view kComingSoonName = "ComingSoonModal";
 
   void OnCreate() override;
   const engine::HandlerTable* Handlers() const override;
