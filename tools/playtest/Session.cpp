@@ -31,6 +31,7 @@ void Session::Make() {
   options.locale = options_.locale;
   options.text = options_.text;
   options.backend = options_.backend;
+  options.dataFolder = options_.storeDir;
   options.sound =
       std::make_shared<RecordingSound>(options_.content, [this](const std::string& file) { watch_.ClipPlayed(file); });
   game_ = std::make_unique<app::Application>(std::move(options));
