@@ -83,7 +83,7 @@ WindowGame::~WindowGame() {
 
 void WindowGame::Step(double seconds) {
   const auto input = window_->PollEvents();
-  game_->World().GetViewport() = engine::Viewport::For(window_->DrawableSize());
+  game_->World().GetViewport() = engine::Viewport::For(window_->DrawableSize(), game_->World().GetCamera().rect);
   saved_.BeginFrame();
   game_->Frame(seconds, input);
   saved_.EndFrame();

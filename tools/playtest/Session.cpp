@@ -82,6 +82,9 @@ void Session::Frame(std::vector<engine::InputEvent> input) {
   const auto start = std::chrono::steady_clock::now();
   if (saved_) saved_->File().BeginFrame();
   game_->Frame(kFrame, input);
+  // A screen that narrows its camera (the menus on a wide window) is fitted as the window would fit it.
+  viewport_ = engine::Viewport::For(options_.size, game_->World().GetCamera().rect);
+  game_->World().GetViewport() = viewport_;
   if (saved_) saved_->File().EndFrame();
   const auto took = std::chrono::steady_clock::now() - start;
   bool savedNow = false;
