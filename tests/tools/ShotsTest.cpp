@@ -31,7 +31,7 @@ class RecordingDisplay final : public engine::Display {
   void Present(const engine::DrawList&) override {}
   bool SaveScreenshot(const std::filesystem::path&) override {
     app::Application& game = session_->Game();
-    shots_.push_back({game.World().SceneName(), probe_.Busy(game)});
+    shots_.push_back({game.World().SceneName(), probe_.ChangingScene(game)});
     return true;
   }
 
