@@ -28,6 +28,7 @@ void ResetProcessState() {
   frontend::ResetFrontendRunState();
   missions::lab::ShelfManager::itemName.clear();
   missions::war::WarTankManager::movingJeep = false;
+  vosk::VoskInit::internetReachable = true;
 }
 
 }  // namespace

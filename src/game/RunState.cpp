@@ -40,6 +40,7 @@ void ResetRunState() {
   GameController::showInterstitialScenes = false;
   GameController::showDelayedLoaderScenes = false;
   GameController::isUserAMonkey = false;
+  GameController::DropQueue();
 }
 
 }  // namespace game
