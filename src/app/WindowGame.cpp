@@ -19,6 +19,7 @@
 #include "game/hud/HUD.h"
 #include "game/scene/ServiceHooks.h"
 #include "platform/OpenAlSoundDevice.h"
+#include "platform/SystemBrowser.h"
 
 namespace app {
 
@@ -53,7 +54,8 @@ std::unique_ptr<WindowGame> WindowGame::Open(const WindowGameOptions& options) {
   std::unique_ptr<WindowGame> made(new WindowGame(std::move(folders), std::move(*saved), std::move(window)));
   made->game_ = std::make_unique<Application>(
       Options{made->folders_.content, made->saved_.store, static_cast<uint64_t>(std::time(nullptr)), made->text_,
-              sound.get(), options.firstScene, std::nullopt, made->saved_.Backend()});
+              sound.get(), options.firstScene, std::nullopt, made->saved_.Backend(), made->saved_.folder,
+              [](std::string_view address) { platform::SystemBrowser::Open(address); }});
   // A room that would come in before its pictures are in waits behind the faded screen, so that no frame stalls. A
   // hidden window makes no textures, so it does not wait.
   WindowGame* game = made.get();
@@ -87,7 +89,7 @@ WindowGame::~WindowGame() {
 
 void WindowGame::Step(double seconds) {
   const auto input = window_->PollEvents();
-  game_->World().GetViewport() = engine::Viewport::For(window_->DrawableSize());
+  game_->World().GetViewport() = engine::Viewport::For(window_->DrawableSize(), game_->World().GetCamera().rect);
   saved_.BeginFrame();
   game_->Frame(seconds, input);
   saved_.EndFrame();

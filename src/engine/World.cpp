@@ -478,6 +478,7 @@ void World::Frame(double seconds, std::span<const InputEvent> input) {
 
 DrawList World::BuildDrawList() const {
   DrawList list;
+  list.screenRect = camera_.rect;
   for (const WalkEntry& e : WalkScene(*this)) {
     const Object& o = *e.object;
     if (e.picture >= 0) {

@@ -42,12 +42,17 @@ FrameworkProbe::FrameworkProbe() {
   game::dialogHooks().spoken = [this](std::string_view key) { said_.emplace_back(key); };
 }
 
-std::string FrameworkProbe::Busy(app::Application& game) {
+std::string FrameworkProbe::ChangingScene(app::Application& game) {
   if (game.World().LoadPending() || game.World().FirstFramesPending()) return "a scene loading";
   if (game.World().SceneName() == "Splash") return "the splash screen";
   if (const game::MenuController* menu = game::MenuController::instance(); menu && menu->Loading())
     return "the loading cover";
   if (game::Hooks().fading && game::Hooks().fading()) return "a scene change";
+  return {};
+}
+
+std::string FrameworkProbe::Busy(app::Application& game) {
+  if (std::string changing = ChangingScene(game); !changing.empty()) return changing;
   if (game.World().GetTweens().Settling(3)) return "something moving or fading";
   if (const game::StandInAdvert* advert = game.World().FindComponent<game::StandInAdvert>();
       advert && advert->CountingDown())

@@ -293,6 +293,12 @@ void GameController::Enqueue(std::function<void()> action) {
   q.actions.push_back(std::move(action));
 }
 
+void GameController::DropQueue() {
+  ActionQueue& q = Queue();
+  std::lock_guard guard(q.lock);
+  q.actions.clear();
+}
+
 void GameController::DrainQueue() {
   ActionQueue& q = Queue();
   std::lock_guard guard(q.lock);
