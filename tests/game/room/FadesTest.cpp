@@ -10,6 +10,8 @@
 #include "game/hud/Button.h"
 #include "game/room/Fades.h"
 #include "game/room/Utilities.h"
+#include "game/state/Tools.h"
+#include "game/ui/SpriteHelper.h"
 
 namespace game {
 namespace {
@@ -131,6 +133,41 @@ TEST(Utilities, TextsAreCutReplacedAndReadAsColours) {
   }
   EXPECT_THROW(Tools::ParseColor("#F80"), std::invalid_argument);
   EXPECT_FALSE(Tools::IsMobile());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class SpriteHelperTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    const char* sheet = R"json({"name": "Sprites/%s/Signs", "kind": "template", "objects": [
+      {"name": "Exit", "pictures": [{"file": "exit.webp", "box": [0, 0, 40, 20]}]},
+      {"name": "Arrow", "parent": 0, "position": [50, 0], "pictures": [{"file": "arrow.webp", "box": [0, 0, 10, 10]}]},
+      {"name": "Exit", "pictures": [{"file": "other.webp", "box": [0, 0, 1, 1]}]}
+    ]})json";
+    for (const std::string folder : {"Lab", "Common"}) {
+      std::string text = sheet;
+      text.replace(text.find("%s"), 2, folder);
+      Write("templates/Sprites/" + folder + "/Signs.json", text);
+    }
+  }
+};
+
+TEST_F(SpriteHelperTest, APictureIsTakenByNameFromTheMissionsOrTheCommonSheet) {
+  Tools::SetPrefGlobalString("currentMission", "Lab");
+  const std::vector<engine::Picture> exit = SpriteHelper::GetSpriteInAtlas("Signs", "Exit");
+  ASSERT_EQ(exit.size(), 2u) << "the first of that name, with what it holds";
+  EXPECT_EQ(exit[0].file, "exit.webp");
+  EXPECT_EQ(exit[1].file, "arrow.webp");
+  EXPECT_EQ(exit[1].box.x0, 50) << "placed where it sits in the object";
+  EXPECT_EQ(SpriteHelper::GetGenericSpriteInAtlas("Signs", "Arrow").size(), 1u);
+  EXPECT_EQ(SpriteHelper::GetSpriteInAtlasFullURL("Sprites/Common/Signs", "Exit").size(), 2u);
+  EXPECT_TRUE(SpriteHelper::GetSpriteInAtlas("Signs", "Door").empty());
+  EXPECT_TRUE(SpriteHelper::GetSpriteInAtlas("Posters", "Exit").empty());
 }
 
 }  // namespace
