@@ -2,9 +2,9 @@
 // player reads in, and a mission's stored keys by name, counted and wiped.
 #include <gtest/gtest.h>
 
+#include "../support/GameFixture.h"
 #include "game/Constants.h"
 #include "game/state/Tools.h"
-#include "../support/GameFixture.h"
 
 namespace game {
 namespace {
@@ -16,7 +16,7 @@ TEST_F(ToolsTest, EachScriptTestAnswersForItsOwnLanguageOnly) {
     const char* language;
     bool arabic, korean, chinese, japanese;
   } cases[] = {
-      {"ar", true, false, false, false}, {"kr", false, true, false, false}, {"ch", false, false, true, false},
+      {"ar", true, false, false, false}, {"kr", false, true, false, false},  {"ch", false, false, true, false},
       {"jp", false, false, false, true}, {"en", false, false, false, false}, {"ko", false, false, false, false},
   };
   EXPECT_FALSE(Tools::IsArabicLanguage()) << "no language stored reads as English";
