@@ -122,6 +122,18 @@ void FadeOutSprite(std::string_view name, bool disableOnFade, float speed, Actio
   });
 }
 
+void FadeOutSprite(std::string_view name, float speed) {
+  FadeOutSprite(name, true, speed);
+}
+
+void FadeOutSprite(std::string_view name, Action action) {
+  FadeOutSprite(name, false, 0.5f, std::move(action));
+}
+
+void FadeOutSprite(std::string_view name, bool disableOnFade, Action action) {
+  FadeOutSprite(name, disableOnFade, 0.35f, std::move(action));
+}
+
 void FadeOutSprite(engine::Object& object, float speed, Action action) {
   Fade(object, 0, speed, std::move(action));
 }
@@ -131,6 +143,10 @@ void FadeInSprite(std::string_view name, std::string_view parent, float speed, A
   engine::Object* o = W().Find(name);
   if (!o || !HasPicture(*o)) return;
   Fade(*o, 1, speed, std::move(action));
+}
+
+void FadeInSprite(std::string_view name, std::string_view parent, Action action) {
+  FadeInSprite(name, parent, 0.5f, std::move(action));
 }
 
 void FadeInSprite(engine::Object& object, float speed, Action action) {

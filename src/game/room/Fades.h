@@ -25,8 +25,14 @@ void DisableObject(engine::Object* object);
 void DisableObjectAndExecuteAction(engine::Object* object, const Action& action);
 
 void FadeOutSprite(std::string_view name, bool disableOnFade = true, float speed = 0.5f, Action action = {});
+// The short forms: a given speed switches the object off at the end; an action alone leaves it on; an action with
+// the switch is a quicker 0.35 s.
+void FadeOutSprite(std::string_view name, float speed);
+void FadeOutSprite(std::string_view name, Action action);
+void FadeOutSprite(std::string_view name, bool disableOnFade, Action action);
 void FadeOutSprite(engine::Object& object, float speed = 0.5f, Action action = {});
 void FadeInSprite(std::string_view name, std::string_view parent, float speed = 0.5f, Action action = {});
+void FadeInSprite(std::string_view name, std::string_view parent, Action action);
 void FadeInSprite(engine::Object& object, float speed = 0.5f, Action action = {});
 void SimpleFadeInSprite(std::string_view name, float speed = 0.5f);
 void SimpleFadeOutSprite(std::string_view name, float speed = 0.5f);

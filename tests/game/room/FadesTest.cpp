@@ -94,6 +94,33 @@ TEST_F(FadesTest, ByNameInterfaceFadesSwitchTheChildOnFirst) {
   EXPECT_TRUE(banner.ActiveSelf()) << "an interface image stays on when faded out";
 }
 
+TEST_F(FadesTest, TheShortFormsOfASpriteFadeKeepTheirOwnSpeedAndSwitch) {
+  engine::Object& items = world().SceneRoot().AddChild("Items");
+  engine::Object& rope = Drawn(items, "Rope");
+  engine::Object& cap = Drawn(world().SceneRoot(), "Cap");
+  engine::Object& lid = Drawn(world().SceneRoot(), "Lid");
+  Tools::FadeOutSprite("Rope", 2.0f);
+  Run(1);
+  EXPECT_TRUE(rope.ActiveSelf()) << "a speed, not a switch: still fading";
+  Run(1.1);
+  EXPECT_FALSE(rope.ActiveSelf());
+  bool capDone = false, lidDone = false;
+  Tools::FadeOutSprite("Cap", [&] { capDone = true; });
+  Tools::FadeOutSprite("Lid", true, [&] { lidDone = true; });
+  Run(0.4);
+  EXPECT_TRUE(lidDone);
+  EXPECT_FALSE(lid.ActiveSelf());
+  EXPECT_FALSE(capDone);
+  Run(0.2);
+  EXPECT_TRUE(capDone);
+  EXPECT_TRUE(cap.ActiveSelf()) << "an action alone leaves the sprite on";
+  bool shown = false;
+  Tools::FadeInSprite("Rope", "Items", [&] { shown = true; });
+  Run(0.6);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(rope.alpha, 1);
+}
+
 TEST_F(FadesTest, DisablingRunsTheActionFirst) {
   engine::Object& door = world().SceneRoot().AddChild("Door");
   bool activeDuringAction = false;
