@@ -1,10 +1,12 @@
 // Single moments of the built rooms that a play script cannot see: where a vehicle drives, which clip a lid makes,
-// what the building site tells the screens around it. Each runs the real room and taps its hotspot's binding.
+// what the building site tells the screens around it, when a detector goes quiet. Each runs the real room and taps
+// its hotspot's binding.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "app/Application.h"
+#include "engine/Skeleton.h"
 #include "engine/SoundDevice.h"
 #include "engine/World.h"
 #include "game/config/Parameters.h"
@@ -82,6 +84,28 @@ TEST(BuiltRooms, TheTankCapComesOffWithTheCabinetDoorsClip) {
   EXPECT_TRUE(game::Tools::GetPrefBool("hotelTankCapInFloor"));
   EXPECT_TRUE(terrace.sound->Heard("doorCabinetClose"));
   EXPECT_FALSE(terrace.sound->Heard("metalSlide1"));
+}
+
+TEST(BuiltRooms, TheDetectorStaysQuietOnceTheFixerTakesTheSafeRoad) {
+  Room field("War", "WarMineField");
+  engine::Object& detector = field.Find("MetalDetector");
+  engine::Skeleton* sweep = detector.Get<engine::Skeleton>();
+  ASSERT_NE(sweep, nullptr);
+  // Past the first node's safe road, in the gap just before the head swings back onto the mined one.
+  for (int i = 0; i < 600 && 2 * sweep->Time(0) < 3.95f; ++i) field.Run(1.0 / 30);
+  ASSERT_LT(2 * sweep->Time(0), 4.0f);
+  field.sound->heard.clear();
+  engine::Object* road = nullptr;
+  field.game->World().ForEachActive([&](engine::Object& o) {
+    for (const engine::Call& call : o.attributes.click)
+      if (call.handler == "ClickRoad" && call.arg == engine::HandlerArg(std::string("0_2"))) road = &o;
+  });
+  ASSERT_NE(road, nullptr);
+  for (const engine::Call& call : road->attributes.click) field.game->World().Dispatch(call, road);
+  // While he walks on, until the field is drawn again for the next node.
+  const engine::Handle<engine::Object> old(&detector);
+  for (int i = 0; i < 90 && old; ++i) field.Run(1.0 / 30);
+  EXPECT_FALSE(field.sound->Heard("tap"));
 }
 
 }  // namespace
