@@ -202,6 +202,14 @@ void FadeInSkeleton(engine::Skeleton& skeleton) {
   FadeSkeleton(skeleton, 1, 0.5f, {});
 }
 
+void FadeOutSkeleton(engine::Skeleton& skeleton, std::string_view hide, Action action) {
+  FadeOutSkeleton(skeleton, 0.1f, hide, std::move(action));
+}
+
+void FadeInSkeleton(engine::Skeleton& skeleton, engine::Object* show, Action action) {
+  FadeInSkeleton(skeleton, 0.1f, show, std::move(action));
+}
+
 void FadeOutUIImage(engine::Object& object, float speed, Action action) {
   Fade(object, 0, speed, std::move(action));
 }

@@ -51,6 +51,9 @@ void FadeInSpriteWithChildren(std::string_view name, float speed, std::string_vi
 void FadeOutSkeleton(engine::Skeleton& skeleton, float speed = 0.1f, std::string_view hide = {}, Action action = {});
 void FadeInSkeleton(engine::Skeleton& skeleton, float speed, engine::Object* show, Action action = {});
 void FadeInSkeleton(engine::Skeleton& skeleton);
+// The short forms of both at the usual speed.
+void FadeOutSkeleton(engine::Skeleton& skeleton, std::string_view hide, Action action = {});
+void FadeInSkeleton(engine::Skeleton& skeleton, engine::Object* show, Action action = {});
 
 // Interface images fade the same way; intensity is the alpha to reach.
 void FadeOutUIImage(engine::Object& object, float speed, Action action = {});

@@ -63,6 +63,16 @@ TEST_F(FadesTest, ASkeletonFadesInAFixedShortTimeOrAtOnce) {
   Tools::FadeInSkeleton(skeleton, 0, &spot);
   EXPECT_EQ(skeleton.Alpha(), 1) << "a speed of 0 is at once";
   EXPECT_TRUE(spot.ActiveSelf());
+  Tools::FadeOutSkeleton(skeleton, "FigureSpot");
+  EXPECT_FALSE(spot.ActiveSelf());
+  Run(0.4);
+  EXPECT_EQ(skeleton.Alpha(), 0);
+  Tools::FadeInSkeleton(skeleton);
+  Run(0.4);
+  EXPECT_GT(skeleton.Alpha(), 0);
+  EXPECT_LT(skeleton.Alpha(), 1) << "the plain fade in takes half a second";
+  Run(0.2);
+  EXPECT_EQ(skeleton.Alpha(), 1);
 }
 
 TEST_F(FadesTest, AHiddenButtonStaysButTakesNoPress) {
