@@ -449,6 +449,7 @@ void World::Frame(double seconds, std::span<const InputEvent> input) {
       const Vec2 at = viewport_.ToCanvas(p->x, p->y);
       input_.SetPointer(at);
       if (p->touch) input_.SetTouches(input_.Touches() + 1);
+      input_.SetButton(p->button, true);
       pointer_->Press(at, p->button, p->touch);
     } else if (const auto* m = std::get_if<PointerMove>(&event)) {
       if (m->touch && unheardFingers_.contains(m->fingerId)) continue;
@@ -460,6 +461,7 @@ void World::Frame(double seconds, std::span<const InputEvent> input) {
       const Vec2 at = viewport_.ToCanvas(r->x, r->y);
       input_.SetPointer(at);
       pointer_->Release(at, r->button, r->touch);
+      input_.SetButton(r->button, false);
       if (r->touch) input_.SetTouches(std::max(0, input_.Touches() - 1));
     }
   }
