@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -32,6 +33,11 @@ struct Options {
   std::optional<platform::SystemLocale> locale;
   // The backend to connect to at launch; none (the default) keeps the game wholly offline.
   std::optional<vosk::VoskInit::Setup> backend;
+  // The player's data folder, where the saved game lives; the saved-games stand-in keeps its files beside it. None:
+  // a store in memory, and the saved games in memory too.
+  std::filesystem::path dataFolder;
+  // Opens a web page in the desktop's browser; none: no page opens (a run without a window).
+  std::function<void(std::string_view address)> openUrl;
 };
 
 class Application {

@@ -14,9 +14,12 @@
 #endif
 
 #include "engine/SceneData.h"
+#include "game/Constants.h"
 #include "game/hint/Pager.h"
 #include "game/hud/HUD.h"
+#include "game/scene/ServiceHooks.h"
 #include "platform/OpenAlSoundDevice.h"
+#include "platform/SystemBrowser.h"
 
 namespace app {
 
@@ -34,14 +37,16 @@ std::unique_ptr<WindowGame> WindowGame::Open(const WindowGameOptions& options) {
   }
   auto saved = SavedGame::Open(options.dataDir.empty() ? folders.data : options.dataDir);
   if (!saved) return nullptr;
+  // The options' full-screen setting, once the player has set it; the command line's --fullscreen wins.
+  const std::optional<game::Json> stored = saved->store->Get(game::PREFS_FULLSCREEN);
+  const bool fullscreen = options.fullscreen || (stored && stored->is_boolean() && stored->get<bool>());
   // The sound device opens while the window does: neither waits for the other.
   auto sound = std::async(std::launch::async, [content = folders.content]() -> std::shared_ptr<engine::SoundDevice> {
     return platform::OpenAlSoundDevice::Open(content);
   });
   std::unique_ptr<platform::Window> window;
   try {
-    window =
-        std::make_unique<platform::Window>(platform::WindowOptions{"Loose Ends", options.size, options.fullscreen});
+    window = std::make_unique<platform::Window>(platform::WindowOptions{"Loose Ends", options.size, fullscreen});
   } catch (const platform::WindowError& e) {
     std::fprintf(stderr, "loose-ends: %s\n", e.what());
     return nullptr;
@@ -49,7 +54,8 @@ std::unique_ptr<WindowGame> WindowGame::Open(const WindowGameOptions& options) {
   std::unique_ptr<WindowGame> made(new WindowGame(std::move(folders), std::move(*saved), std::move(window)));
   made->game_ = std::make_unique<Application>(
       Options{made->folders_.content, made->saved_.store, static_cast<uint64_t>(std::time(nullptr)), made->text_,
-              sound.get(), options.firstScene, std::nullopt, made->saved_.Backend()});
+              sound.get(), options.firstScene, std::nullopt, made->saved_.Backend(), made->saved_.folder,
+              [](std::string_view address) { platform::SystemBrowser::Open(address); }});
   // A room that would come in before its pictures are in waits behind the faded screen, so that no frame stalls. A
   // hidden window makes no textures, so it does not wait.
   WindowGame* game = made.get();
@@ -58,6 +64,7 @@ std::unique_ptr<WindowGame> WindowGame::Open(const WindowGameOptions& options) {
       return true;
     return ++game->held_ > kLongestHold;
   });
+  game::Services().setFullscreen = [game](bool on) { game->window_->SetFullscreen(on); };
   made->opening_ = made->game_->StartScene();
   made->display_->Preload(made->OpeningPictures(made->opening_));
   // The empty canvas in its ground colour, the colour every scene is drawn on, until the first scene is ready.
@@ -75,13 +82,14 @@ WindowGame::WindowGame(platform::Folders folders, SavedGame saved, std::unique_p
 
 // The game goes before the display and the window it draws on.
 WindowGame::~WindowGame() {
+  game::Services().setFullscreen = nullptr;
   game_.reset();
   display_.reset();
 }
 
 void WindowGame::Step(double seconds) {
   const auto input = window_->PollEvents();
-  game_->World().GetViewport() = engine::Viewport::For(window_->DrawableSize());
+  game_->World().GetViewport() = engine::Viewport::For(window_->DrawableSize(), game_->World().GetCamera().rect);
   saved_.BeginFrame();
   game_->Frame(seconds, input);
   saved_.EndFrame();

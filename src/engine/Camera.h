@@ -8,6 +8,9 @@ namespace engine {
 struct Camera {
   Vec2 position;           // canvas units
   float halfHeight = 600;  // canvas units shown above and below the centre
+  // The part of the screen the scene is drawn into, as fractions of its width and height from the lower left
+  // corner; the rest stays black. The whole screen unless a scene narrows it.
+  Box rect{0, 0, 1, 1};
   Affine Transform() const {
     const float zoom = 600.0f / halfHeight;
     return Affine::Make({-position.x * zoom, -position.y * zoom}, 0, {zoom, zoom});

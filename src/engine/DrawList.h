@@ -49,7 +49,8 @@ struct MaskDraw {
 using DrawItem = std::variant<PictureDraw, TextDraw, RectDraw, MaskDraw>;
 
 struct DrawList {
-  float canvasHeight = 1200;  // the visible canvas is canvasHeight tall and as wide as the window's aspect allows
+  float canvasHeight = 1200;   // the visible canvas is canvasHeight tall and as wide as the window's aspect allows
+  Box screenRect{0, 0, 1, 1};  // the part of the window drawn into (the camera's), the rest black
   Color clear{0.04f, 0.05f, 0.07f, 1};
   std::vector<DrawItem> items;
   friend bool operator==(const DrawList&, const DrawList&) = default;

@@ -21,6 +21,8 @@ class InputState {
   }
   Vec2 PointerPosition() const { return pointer_; }
   int Touches() const { return touches_; }
+  // A mouse button is down now (for views dragged or zoomed while it is held).
+  bool ButtonHeld(PointerButton button) const { return buttons_.contains(button); }
   bool AnyKeyDown() const { return !pressed_.empty(); }
 
   void BeginFrame() {
@@ -39,9 +41,16 @@ class InputState {
   }
   void SetPointer(Vec2 p) { pointer_ = p; }
   void SetTouches(int count) { touches_ = count; }
+  void SetButton(PointerButton button, bool held) {
+    if (held)
+      buttons_.insert(button);
+    else
+      buttons_.erase(button);
+  }
 
  private:
   std::set<Key> pressed_, released_, held_, consumed_;
+  std::set<PointerButton> buttons_;
   Vec2 pointer_;
   int touches_ = 0;
 };

@@ -442,18 +442,26 @@ void World::Frame(double seconds, std::span<const InputEvent> input) {
 
   for (const InputEvent& event : input) {
     if (const auto* p = std::get_if<PointerPress>(&event)) {
+      if (p->touch && !multiTouch_ && input_.Touches() > 0) {
+        unheardFingers_.insert(p->fingerId);
+        continue;
+      }
       const Vec2 at = viewport_.ToCanvas(p->x, p->y);
       input_.SetPointer(at);
       if (p->touch) input_.SetTouches(input_.Touches() + 1);
+      input_.SetButton(p->button, true);
       pointer_->Press(at, p->button, p->touch);
     } else if (const auto* m = std::get_if<PointerMove>(&event)) {
+      if (m->touch && unheardFingers_.contains(m->fingerId)) continue;
       const Vec2 at = viewport_.ToCanvas(m->x, m->y);
       input_.SetPointer(at);
       pointer_->Move(at);
     } else if (const auto* r = std::get_if<PointerRelease>(&event)) {
+      if (r->touch && unheardFingers_.erase(r->fingerId)) continue;
       const Vec2 at = viewport_.ToCanvas(r->x, r->y);
       input_.SetPointer(at);
       pointer_->Release(at, r->button, r->touch);
+      input_.SetButton(r->button, false);
       if (r->touch) input_.SetTouches(std::max(0, input_.Touches() - 1));
     }
   }
@@ -472,6 +480,7 @@ void World::Frame(double seconds, std::span<const InputEvent> input) {
 
 DrawList World::BuildDrawList() const {
   DrawList list;
+  list.screenRect = camera_.rect;
   for (const WalkEntry& e : WalkScene(*this)) {
     const Object& o = *e.object;
     if (e.picture >= 0) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -75,6 +76,9 @@ class World {
   InputState& MutableInput() { return input_; }
   Viewport& GetViewport() { return viewport_; }
   PointerRouter& Pointer() { return *pointer_; }
+  // With multi-touch off, a finger that comes down while another is down is not heard, nor its moves and its lift.
+  void SetMultiTouch(bool enabled) { multiTouch_ = enabled; }
+  bool MultiTouch() const { return multiTouch_; }
 
   // Registries: components by the names scene files use, and the script of each scene by its name.
   void RegisterComponent(std::string name, ComponentFactory factory);
@@ -172,6 +176,8 @@ class World {
   Random random_;
   Camera camera_;
   InputState input_;
+  bool multiTouch_ = true;
+  std::set<int> unheardFingers_;
   Viewport viewport_ = Viewport::For({1280, 720});
   Tweens tweens_;
   std::unique_ptr<SceneLibrary> library_;

@@ -2,7 +2,9 @@
 
 #include "engine/Label.h"
 #include "engine/Object.h"
+#include "frontend/CreditsScene.h"
 #include "frontend/MenuHooks.h"
+#include "frontend/MenuScene.h"
 #include "frontend/films/FilmHooks.h"
 #include "game/Constants.h"
 #include "game/Game.h"
@@ -15,6 +17,7 @@
 #include "game/modal/GenericModal.h"
 #include "game/modal/GenericUIModal.h"
 #include "game/room/Fades.h"
+#include "game/scene/ServiceHooks.h"
 #include "game/text/Texts.h"
 
 namespace frontend {
@@ -25,9 +28,13 @@ game::MenuController& Menu() {
   return game::MenuController::Ensure(game::Game::Current().World());
 }
 
+// The notice keeps a name of its own, so that the menu's and the map's Escape close it rather than leave the screen.
 void OpenComingSoon() {
-  engine::Object* made = game::Game::Current().World().Instantiate("Prefabs/Common/ComingSoonModal");
-  if (game::GenericModal* modal = made ? made->Get<game::GenericModal>() : nullptr) modal->Show();
+  engine::Object* made = game::Game::Current().World().Instantiate(game::GenericModal::kComingSoonTemplate);
+  game::GenericModal* modal = made ? made->Get<game::GenericModal>() : nullptr;
+  if (!modal) return;
+  made->SetName(std::string(game::GenericModal::kComingSoonName));
+  modal->Show();
 }
 
 }  // namespace
@@ -82,6 +89,10 @@ void InstallFrontendServices() {
   menu.DestroyGameController = [] { game::GameController::Destroy(); };
   menu.ReloadTexts = [](const std::string& mission) { game::Texts::Reload(mission); };
   menu.GetString = [](const std::string& key) { return game::Tools::GetString(key); };
+  // The desktop's browser, where the program has one.
+  menu.OpenUrl = [](const std::string& address) {
+    if (const auto& open = game::Services().openUrl) open(address);
+  };
   SetMenuHooks(std::move(menu));
 
   FilmHooks films;
@@ -95,7 +106,8 @@ void InstallFrontendServices() {
     Menu().LoadAsyncScene(scene, black);
   };
   films.selectMission = [](std::string_view mission) { game::Parameters::SELECTED_MISSION = std::string(mission); };
-  films.showComingSoon = OpenComingSoon;
+  films.showComingSoon = [] { MenuScene::doShowComingSoon = true; };
+  films.creditsFromEnding = [] { CreditsScene::cameFromEnding = true; };
   SetFilmHooks(std::move(films));
 }
 

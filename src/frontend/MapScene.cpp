@@ -109,10 +109,7 @@ void MapScene::ClickComingSoon() {
 }
 
 void MapScene::OnEscape() {
-  if (engine::Object* soon = GetWorld().Find("ComingSoonModal")) {
-    soon->Destroy();
-    return;
-  }
+  if (CloseComingSoon()) return;
   ClickBack();
 }
 

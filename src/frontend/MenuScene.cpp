@@ -13,7 +13,10 @@
 #include "frontend/MenuHooks.h"
 #include "frontend/Parameters.h"
 #include "game/Constants.h"
+#include "game/ads/AdsManager.h"
 #include "game/config/Parameters.h"
+#include "game/config/RemoteConfigManager.h"
+#include "game/config/RemoteConfigParams.h"
 #include "game/state/Tools.h"
 
 namespace frontend {
@@ -60,8 +63,12 @@ void MenuScene::OnCreate() {
     doShowComingSoon = false;
     ShowComingSoon();
   }
-  // A question that died with its scene (a hint offer during a room change) must not leave the flag raised.
+  // The advert service starts with the first menu of a run and asks for the player's consent there.
+  game::AdsManager::Instance(GetWorld()).RequestAdsConsent();
+  // A question or modal that died with its scene (a hint offer during a room change, the pause left for the menu)
+  // must not leave its flag raised for the rooms and screens after this one.
   Hooks().LowerYesNoShowing();
+  game::Parameters::SHOWING_MODAL = false;
   AdjustButtonSizes();
 
   if (Tools::GetPrefBool("House", game::PREFS_SUCCESS_PROCESSED, false)) {
@@ -121,10 +128,7 @@ void MenuScene::OnEnd() {
 }
 
 void MenuScene::OnEscape() {
-  if (engine::Object* soon = GetWorld().Find("ComingSoonModal")) {
-    soon->Destroy();
-    return;
-  }
+  if (CloseComingSoon()) return;
   OnClickExit();
 }
 
@@ -230,7 +234,8 @@ void MenuScene::OnClickOptions() {
 }
 
 void MenuScene::OnClickDiscord() {
-  Hooks().OpenUrl("");
+  Hooks().OpenUrl(game::RemoteConfigManager::Instance(GetWorld())
+                      .GetStringRemoteConfigParameter(game::RemoteConfigParams::CommunityUrl));
 }
 
 void MenuScene::ShowComingSoon() {
@@ -245,9 +250,10 @@ void MenuScene::CheckForRate() {
   if (close >= 5) Tools::SetPrefGlobalBool(game::RATE_MESSAGE_DONE, true);
   if (!Tools::GetPrefGlobalBool(game::RATE_MESSAGE_DONE, false) && cant % 3 == 0) {
     YesNoQuestion rate{.title = "RateTitle", .body = "RateBody", .positive = "RateButPos", .negative = "RateButNeg"};
-    rate.onPositive = [] {
+    rate.onPositive = [page = game::RemoteConfigManager::Instance(GetWorld())
+                                  .GetStringRemoteConfigParameter(game::RemoteConfigParams::RateUrl)] {
       Tools::SetPrefGlobalBool(game::RATE_MESSAGE_DONE, true);
-      Hooks().OpenUrl("");
+      Hooks().OpenUrl(page);
     };
     // The negative answer closes the question itself.
     auto modal = std::make_shared<engine::Handle<engine::Object>>();

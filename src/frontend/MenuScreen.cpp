@@ -3,6 +3,7 @@
 #include "engine/PointerRouter.h"
 #include "engine/World.h"
 #include "frontend/MenuHooks.h"
+#include "game/modal/GenericModal.h"
 
 namespace frontend {
 
@@ -48,6 +49,16 @@ void MenuScreen::OnHover(engine::Object& button, bool entered) {
       label->style.color = baseColor_;
     }
   }
+}
+
+bool MenuScreen::CloseComingSoon() {
+  engine::Object* soon = GetWorld().Find(game::GenericModal::kComingSoonName);
+  if (!soon) return false;
+  if (auto* modal = soon->Get<game::GenericModal>())
+    modal->Destroy();
+  else
+    soon->Destroy();
+  return true;
 }
 
 void MenuScreen::BeginLoad(const std::string& scene) {

@@ -27,6 +27,9 @@ class MenuScreen : public engine::Component {
   // The pointer entered or left one of the screen's buttons.
   virtual void OnHover(engine::Object& button, bool entered);
 
+  // Closes the coming-soon notice when it is open; false when there is none.
+  bool CloseComingSoon();
+
   // Loads a room through the loading panel, once.
   void BeginLoad(const std::string& scene);
 

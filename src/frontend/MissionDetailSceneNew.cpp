@@ -48,8 +48,9 @@ int MissionDetailSceneNew::LightsFor(bool processed, int percentage) {
 void MissionDetailSceneNew::OnCreate() {
   Hooks().DestroyOverlay();
   Tools::SetPrefGlobalBool(game::PREFS_NEW_GAME, false);
-  // A question that died with its scene must not keep Back from working here.
+  // A question or modal that died with its scene must not keep Back, or the room after this screen, from working.
   Hooks().LowerYesNoShowing();
+  game::Parameters::SHOWING_MODAL = false;
   volumeChanged_ = false;
   Hooks().HideLoadingPanel();
   Hooks().DestroyGameController();
@@ -161,6 +162,7 @@ void MissionDetailSceneNew::UpdateLeftBar() {
   SetActive("PlayButton", !processed);
   SetActive("PlayButtonGray", processed);
   SetInteractable("PlayButtonGray", !complete);
+  SetInteractable("PlayButton", Playable(m));
 
   if (processed) {
     SetKey("ProgressText", "MissionComplete");
@@ -268,6 +270,7 @@ void MissionDetailSceneNew::ClickPlay() {
   const bool complete =
       Tools::GetPrefBool(selectedMission_, game::PREFS_SUCCESS_PROCESSED, false) && percentageExtras_ >= 100;
   if (complete && !Interactable("PlayButtonGray")) return;
+  if (!complete && !Playable(selectedMission_)) return;
   PlayMenuSound(tapeClick1);
   if (complete)
     DoClickNext();
@@ -280,7 +283,7 @@ void MissionDetailSceneNew::DoClickPlay() {
 }
 
 void MissionDetailSceneNew::ShowModalError() {
-  Hooks().ShowYesNo({.title = "generic_error", .body = "generic_error_body", .positive = "Close", .negative = ""},
+  Hooks().ShowYesNo({.title = "generic_error", .body = "generic_error_body", .positive = "ButOK", .negative = ""},
                     false);
 }
 
@@ -289,9 +292,16 @@ std::string MissionDetailSceneNew::GetStartingMission() {
   return StartRoom(selectedMission_);
 }
 
+bool MissionDetailSceneNew::Playable(const std::string& mission) {
+  // The tutorial is open from the first start on, also on a first launch that comes here before the menu.
+  return mission == game::DEFAULT_MISSION || game::MissionUtils::IsMissionUnlocked(mission);
+}
+
 void MissionDetailSceneNew::StartGameplay() {
   if (Loading()) return;
   const std::string m = selectedMission_;
+  // The briefing of a locked mission (after Next on a solved one) can be read, not played.
+  if (!Playable(m)) return;
   const std::string lastScene = Tools::GetPrefString(m, game::LAST_SCENE_PLAYED, "");
   const bool resume = !lastScene.empty() && IsSceneFromMission(m, lastScene) && GetWorld().SceneExists(lastScene);
   // A mission whose rooms are not in this build yet says so and changes nothing.
@@ -316,6 +326,9 @@ void MissionDetailSceneNew::SetPadlockCombination() {
 }
 
 void MissionDetailSceneNew::ClickNextMission() {
+  // The plain Next of an unsolved mission is shown but cannot be pressed.
+  const bool processed = Tools::GetPrefBool(selectedMission_, game::PREFS_SUCCESS_PROCESSED, false);
+  if (!Interactable(processed ? "NextMissionButtonGreen" : "NextMissionButton")) return;
   DoClickNext();
 }
 

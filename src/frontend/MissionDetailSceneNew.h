@@ -40,6 +40,8 @@ class MissionDetailSceneNew : public MenuScreen {
   void SetPadlockCombination();
   std::string GetStartingMission();
 
+  // Whether Play may start the mission: it is unlocked, or it is the tutorial.
+  static bool Playable(const std::string& mission);
   // How many of the five lamps a mission's progress lights.
   static int LightsFor(bool processed, int percentage);
   const std::string& SelectedMission() const { return selectedMission_; }

@@ -1,16 +1,12 @@
-// The flags that the menu screens hand to each other across scene loads: the mission of the briefing and whether
-// this run of the game has already asked for a rating.
+// The front end hands the mission of the briefing and the run's rating flag across scene loads in the game's own
+// run-time flags: the films, the collectibles screen and the rooms write the same mission that the map, the menu,
+// the briefing and the report read.
 #pragma once
 
-#include <string>
+#include "game/config/Parameters.h"
 
 namespace frontend {
 
-struct Parameters {
-  // The mission of the briefing: set by the map, the menu's Continue, the briefing's Next and the splash; cleared by
-  // the briefing's Back. Empty: none.
-  static inline std::string SELECTED_MISSION;
-  static inline bool ShownRateModalInSession = false;
-};
+using Parameters = game::Parameters;
 
 }  // namespace frontend

@@ -2,6 +2,7 @@
 
 #include "frontend/AchievementsScene.h"
 #include "frontend/BackButton.h"
+#include "frontend/CameraRatio.h"
 #include "frontend/CreditsScene.h"
 #include "frontend/MapScene.h"
 #include "frontend/MenuScene.h"
@@ -17,11 +18,14 @@
 namespace frontend {
 namespace {
 
-// Each screen's component sits on an object of its own, named like its class, ahead of the scene's pictures.
+// Each screen's component sits on an object of its own, named like its class, ahead of the scene's pictures; a menu
+// screen also fits its camera to a wide window.
 template <class T>
-void Screen(engine::World& world, std::string_view scene, const char* component) {
-  world.RegisterScene(std::string(scene),
-                      [component](engine::World&, engine::Object& root) { root.AddChild(component).Add<T>(); });
+void Screen(engine::World& world, std::string_view scene, const char* component, bool menu = true) {
+  world.RegisterScene(std::string(scene), [component, menu](engine::World&, engine::Object& root) {
+    if (menu) root.AddChild("CameraRatio").Add<CameraRatio>();
+    root.AddChild(component).Add<T>();
+  });
 }
 
 }  // namespace
@@ -33,7 +37,7 @@ void RegisterScreens(engine::World& world) {
   world.RegisterComponent("DummyManager", [] { return std::make_unique<DummyManager>(); });
   world.RegisterComponent("EmailModal", [] { return std::make_unique<EmailModal>(); });
   world.RegisterComponent("EmailConfirmationModal", [] { return std::make_unique<EmailConfirmationModal>(); });
-  Screen<SplashScene>(world, "Splash", "SplashScene");
+  Screen<SplashScene>(world, "Splash", "SplashScene", false);
   Screen<MenuScene>(world, game::SCENE_MENU, "MenuScene");
   Screen<MapScene>(world, game::SCENE_MAP, "MapScene");
   Screen<MissionDetailSceneNew>(world, game::SCENE_MISSION_DETAIL, "MissionDetailSceneNew");

@@ -8,6 +8,8 @@
 #include "frontend/MenuHooks.h"
 #include "frontend/Parameters.h"
 #include "game/Constants.h"
+#include "game/config/RemoteConfigManager.h"
+#include "game/config/RemoteConfigParams.h"
 #include "game/state/Tools.h"
 
 namespace frontend {
@@ -18,6 +20,8 @@ bool SplashScene::ShowsThisLaunch() {
 
 void SplashScene::OnCreate() {
   firstTimeSplash_ = ShowsThisLaunch();
+  // The configuration lives from here on across every scene; it holds the start scene's setting.
+  game::RemoteConfigManager::Instance(GetWorld());
   if (!firstTimeSplash_) {
     GetWorld().LoadScene(std::string(game::SCENE_MENU));
     return;
@@ -37,14 +41,15 @@ void SplashScene::OnCreate() {
 void SplashScene::OnFrame() {
   if (!firstTimeSplash_ || stop_) return;
   time_ += GetWorld().DeltaTime();
-  if (static_cast<int>(time_) > 0) EvaluateStartScene();
+  if (static_cast<int>(time_) > 0 || !game::Parameters::LOADING_RC) EvaluateStartScene();
 }
 
 void SplashScene::EvaluateStartScene() {
   stop_ = true;
   game::Tools::SetPrefGlobalBool(game::OPEN_GAME_FIRST_TIME_SPLASH, false);
   std::string scene(game::SCENE_MENU);
-  switch (StarterScene) {
+  switch (game::RemoteConfigManager::Instance(GetWorld())
+              .GetIntRemoteConfigParameter(game::RemoteConfigParams::StarterScene)) {
     case 3:
       game::Tools::SetPrefGlobalBool(game::OPEN_GAME_FIRST_TIME, false);
       Hooks().ReloadTexts("Construction");

@@ -41,6 +41,16 @@ inline constexpr std::string_view Email = "Email";
 inline constexpr std::string_view EmailLogin = "EmailLogin";
 inline constexpr std::string_view CurrentLanguage = "CurrentLanguage";
 inline constexpr std::string_view EmailCode = "EmailCode";
+// Global keys that nothing reads or writes now; they stay named so that no new key takes one of their names in a
+// saved game that may still hold it.
+inline constexpr std::string_view RATE_MESSAGE_SHOWN = "rateMessageShown";
+inline constexpr std::string_view REPORT_SHOWN_ONCE = "reportShown";
+inline constexpr std::string_view PREFS_CANT_INTERSTITIALS = "prefsCantInterstitials";
+inline constexpr std::string_view PREFS_CANT_REWARDED = "prefsCantRewarded";
+inline constexpr std::string_view SOUND_OFF = "soundOff";
+inline constexpr std::string_view PREFS_FAX_INFO_SHOWN = "faxInfoShown";
+inline constexpr std::string_view PREFS_ITEMS_TRAIN = "itemsTrain";
+inline constexpr std::string_view PREFS_ITEMS_PRISON = "itemsPrison";
 
 // Keys that every mission's state has. "SucccessProcessed" is spelt as the saved games have it.
 inline constexpr std::string_view PREFS_SUCCESS = "success";
@@ -99,6 +109,8 @@ inline constexpr int MONKEY_TIME = 60;
 inline constexpr int SCENE_LOADER_TIME_TRIGGER = 60;
 inline constexpr int SCENE_LOADER_WAIT = 3;
 inline constexpr bool REWARD_VIEW_USERS = true;
+// Scene changes an advert waits for at least; nothing counts them yet.
+inline constexpr int ADS_MINIMUM_SCENES = 25;
 
 // Interface text keys.
 inline constexpr std::string_view DOWNLOAD_NOW = "download_now";

@@ -1,6 +1,7 @@
 #include "game/GameServices.h"
 
 #include "game/Game.h"
+#include "game/ads/AdsManager.h"
 #include "game/config/Parameters.h"
 #include "game/controller/GameController.h"
 #include "game/controller/MissionEnd.h"
@@ -9,11 +10,13 @@
 #include "game/dialog/DialogHooks.h"
 #include "game/hud/HUD.h"
 #include "game/hud/HudHooks.h"
+#include "game/menu/MenuController.h"
 #include "game/modal/GenericUIModal.h"
 #include "game/scene/AutoFade.h"
 #include "game/scene/LoadScene.h"
 #include "game/scene/ServiceHooks.h"
 #include "game/text/Texts.h"
+#include "game/ui/UICursor.h"
 
 namespace game {
 
@@ -51,6 +54,20 @@ void InstallGameServices() {
   DialogHooks& speech = dialogHooks();
   speech.showingModal = [] { return Parameters::SHOWING_MODAL; };
   speech.setShowingModal = [](bool showing) { Parameters::SHOWING_MODAL = showing; };
+  speech.showRewardedAd = [](std::function<void(bool earned)> done) {
+    AdsManager::Instance(Game::Current().World()).ShowRewardedAd(std::move(done));
+  };
+  speech.showInter = [](std::function<void(int result)> done) {
+    AdsManager::Instance(Game::Current().World()).ShowInter(std::move(done));
+  };
+  speech.showingTimePassed = [] { return HUD::Exists() && HUD::Instance()->showingTimePassed; };
+  speech.setCursorOver = [](bool over) {
+    MenuController* menu = MenuController::instance();
+    if (UICursor* cursor = menu ? menu->cursor() : nullptr)
+      cursor->SetCursor(over ? UICursor::Type::OVER : UICursor::Type::DEFAULT);
+  };
+  const auto setMultiTouch = [](bool enabled) { Game::Current().World().SetMultiTouch(enabled); };
+  speech.setMultiTouch = setMultiTouch;
   speech.showYesNo = [](YesNoQuestion q) {
     return AskYesNo(q.title, q.body, q.yes, q.no, std::move(q.onYes), std::move(q.onNo));
   };
@@ -71,11 +88,13 @@ void InstallGameServices() {
   ControllerHooks& controller = ControllerServices();
   controller.showingSpotlights = [] { return Tools::showingSpotlights; };
   controller.showSpotlights = [] { Tools::ShowSpotlights(); };
+  controller.showMonkeySpotlights = [] { Tools::ShowMonkeySpotlights(); };
   controller.pagerIconEffect = [] {
     if (HUD::Exists()) HUD::Instance()->PagerIconEffect(false);
   };
   controller.tutorialMaskShowing = [] { return HUD::Exists() && HUD::Instance()->TutorialMaskShowing(); };
   services.forceHideSpotlights = [] { Tools::ForceHideSpotlights(); };
+  services.setMultiTouch = setMultiTouch;
   InstallOverlayServices();
   InstallMissionEnd();
 }

@@ -58,7 +58,7 @@ bool Painter::Upload(std::chrono::microseconds budget) {
 }
 
 void Painter::Draw(const engine::DrawList& list, engine::PixelSize output) {
-  viewport_ = engine::Viewport::For(output);
+  viewport_ = engine::Viewport::For(output, list.screenRect);
   pictures_.ShowAt(viewport_.scale);
   output_ = output;
   const engine::Vec2 topLeft = viewport_.ToPixels({viewport_.visible.x0, viewport_.visible.y1});

@@ -110,9 +110,20 @@ void Base::UpdateStatus() {
   Log::Warning(LogTag::NET, "incorrect UpdateStatus ()");
 }
 
+std::optional<Base::Time> Base::GetStatusTime(Status status) const {
+  const auto it = statusTime_.find(status);
+  if (it == statusTime_.end()) return std::nullopt;
+  return it->second;
+}
+
+Base::Time Base::TimeUTC() {
+  return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}
+
 void Base::SetStatus(Status status) {
   if (status == status_) return;
   status_ = status;
+  statusTime_[status] = TimeUTC();
   UpdateStatus();
 }
 

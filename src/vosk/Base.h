@@ -3,11 +3,13 @@
 // Handlers and replies run on the main thread, one frame step after the message arrived.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ class Base {
   enum class Status { close, opening, open };
   using Callback = std::function<void(const std::string& path, const Json& values)>;
   using Reply = std::function<void(const Json& values)>;
+  using Time = std::chrono::sys_time<std::chrono::milliseconds>;
 
   Base() = default;
   virtual ~Base() = default;
@@ -48,10 +51,16 @@ class Base {
   const std::string& id() const;
   void set_id(std::string id) { id_ = std::move(id); }
   Status status() const { return status_; }
+  // When the link last went into `status`; none for a status it has never been in.
+  std::optional<Time> GetStatusTime(Status status) const;
+  // The device's clock in UTC, to the millisecond; the second form hands it to `callback` at once.
+  static Time TimeUTC();
+  static void TimeUTC(const std::function<void(Time)>& callback) { callback(TimeUTC()); }
   // The route as the log may show it: the player id written "***".
   std::string Masked(const std::string& route) const;
 
-  std::function<void()> onOpen, onClose;
+  // The boot object's hooks. The library itself never raises onFail: a failed link only closes and retries.
+  std::function<void()> onOpen, onClose, onFail;
 
  protected:
   // Called after every change of status.
@@ -75,6 +84,7 @@ class Base {
   void Drain();
 
   Status status_ = Status::close;
+  std::map<Status, Time> statusTime_;
   std::string id_;
   std::string key_;
   std::recursive_mutex actionLock_;

@@ -1,12 +1,31 @@
 #include "vosk/Client.h"
 
+#include <ctime>
+
 #include "vosk/Log.h"
 
 namespace vosk {
 
+namespace {
+
+// The start line's clock: the date and the time as the device's language writes them, then the millisecond.
+void LogStart() {
+  const Base::Time now = Base::TimeUTC();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char date[64], time[32];
+  std::strftime(date, sizeof date, "%A, %d %B %Y", &utc);
+  std::strftime(time, sizeof time, "%X", &utc);
+  const auto millisecond = (now.time_since_epoch() % std::chrono::seconds(1)).count();
+  Log::Info(LogTag::NET, "the backend client starts", date, time, std::to_string(millisecond));
+}
+
+}  // namespace
+
 Client::Client(const std::string& uri, const std::string& key, LinkOptions options) {
   SocketSetup(uri, key, std::move(options));
-  Log::Info(LogTag::NET, "the backend client starts");
+  LogStart();
 }
 
 bool Client::Join(const std::string& room) {
@@ -22,6 +41,16 @@ bool Client::Leave(const std::string& room) {
 
 bool Client::RoomSend(const std::string& room, const Json& value) {
   return Send(Json::array({"core/room/" + room, value}));
+}
+
+bool Client::RoomSend(const std::vector<std::string>& rooms, const Json& value) {
+  std::string path;
+  for (const std::string& room : rooms) path += (path.empty() ? "" : "/") + room;
+  return RoomSend(path, value);
+}
+
+bool Client::RoomUserSend(const std::string& room, const std::string& user, const Json& value) {
+  return RoomSend(std::vector<std::string>{room, user}, value);
 }
 
 void Client::RoomMessage(const std::string& room, Callback callback) {
@@ -53,6 +82,19 @@ void Client::Stamp(const std::string& room, std::function<void(const std::string
 void Client::RequestTimeUTC(std::function<void(const std::string&)> callback) {
   OnceSend(Json::array({"core/utc"}), [callback = std::move(callback)](const Json& values) {
     if (!values.empty() && values[0].is_string()) callback(values[0].get<std::string>());
+  });
+}
+
+void Client::Hotel(const std::string& room, std::function<void(const std::vector<std::string>&)> callback) {
+  OnceSend(Json::array({"core/hotel", room}), [callback = std::move(callback)](const Json& values) {
+    std::vector<std::string> ids;
+    for (const Json& value : values) {
+      if (value.is_string())
+        ids.push_back(value.get<std::string>());
+      else
+        Log::Error(LogTag::NET, "Client.Hotel item null");
+    }
+    callback(ids);
   });
 }
 

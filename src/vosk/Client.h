@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "vosk/Base.h"
 #include "vosk/Signed.h"
@@ -21,6 +22,9 @@ class Client : public Base {
   virtual bool Join(const std::string& room);
   virtual bool Leave(const std::string& room);
   bool RoomSend(const std::string& room, const Json& value);
+  // A message to a room path made of several names, "core/room/a/b"; the two-name form is a room and one of its users.
+  bool RoomSend(const std::vector<std::string>& rooms, const Json& value);
+  bool RoomUserSend(const std::string& room, const std::string& user, const Json& value);
   void RoomMessage(const std::string& room, Callback callback);
   void RoomLeave(const std::string& room);
 
@@ -28,11 +32,15 @@ class Client : public Base {
   void RoomSize(const std::string& room, std::function<void(int)> callback);
   void Stamp(const std::string& room, std::function<void(const std::string&)> callback);
   void RequestTimeUTC(std::function<void(const std::string& ticks)> callback);
+  // The ids in a room, in the server's order; an absent one is skipped with an error line.
+  void Hotel(const std::string& room, std::function<void(const std::vector<std::string>&)> callback);
 
   // Asks for the player id, sending `hid` (empty for a new player); the reply sets the id and makes a new presence
   // object, then `callback` runs.
   void SignHandId(std::function<void()> callback, const std::string& hid);
   void SignHandId(std::function<void()> callback) { SignHandId(std::move(callback), id()); }
+  // The sign-in by a device id has no server route: it never answers.
+  void SignGuid(const std::function<void()>& callback) { (void)callback; }
   void Restore();
 
   // The presence object of the last hand-id reply; none before the first.

@@ -57,6 +57,28 @@ TEST(Pointer, OnlyTheTopmostGetsTheTap) {
   EXPECT_EQ(s.Pointer(), (std::vector<std::string>{"back down", "back up", "back click"}));
 }
 
+TEST(Pointer, WithMultiTouchOffASecondFingerIsNotHeardNorItsLift) {
+  Scene s;
+  const auto finger = [&](Vec2 at, int id, bool down) -> InputEvent {
+    const Vec2 p = s.world.GetViewport().ToPixels(at);
+    if (down) return PointerPress{p.x, p.y, PointerButton::Left, true, id};
+    return PointerRelease{p.x, p.y, PointerButton::Left, true, id};
+  };
+  s.world.SetMultiTouch(false);
+  std::vector<InputEvent> two{finger({50, 50}, 1, true), finger({-50, -50}, 2, true)};
+  s.world.Frame(0.02, two);
+  EXPECT_EQ(s.world.Input().Touches(), 1);
+  std::vector<InputEvent> lift{finger({-50, -50}, 2, false)};
+  s.world.Frame(0.02, lift);
+  EXPECT_EQ(s.world.Input().Touches(), 1) << "the first finger is still down";
+  EXPECT_EQ(s.Pointer(), (std::vector<std::string>{"front down"}));
+  std::vector<InputEvent> first{finger({50, 50}, 1, false)};
+  s.world.Frame(0.02, first);
+  s.world.SetMultiTouch(true);
+  s.world.Frame(0.02, two);
+  EXPECT_EQ(s.world.Input().Touches(), 2);
+}
+
 TEST(Pointer, InactiveAndPassingObjectsLetTheTapThrough) {
   Scene s;
   s.front->SetActive(false);

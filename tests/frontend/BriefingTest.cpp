@@ -20,6 +20,7 @@ struct BriefingTest : FrontendFixture {
 
 TEST_F(BriefingTest, PlayOnAMissionWithoutItsRoomsSaysSoAndChangesNothing) {
   Tools::SetPrefGlobalString("currentMission", "Construction");
+  Tools::SetPrefGlobalBool("Hangar_unlocked", true);
   MissionDetailSceneNew& briefing = Briefing("Hangar");
   briefing.ClickPlay();
   EXPECT_EQ(AskedCount("generic_error"), 1);
@@ -39,8 +40,9 @@ TEST_F(BriefingTest, PlayStartsTheTutorialRoomOnce) {
 }
 
 TEST_F(BriefingTest, NextDuringTheTapeGivesTheMusicBack) {
+  store->Set("Construction", {{"SucccessProcessed", true}});
   MissionDetailSceneNew& briefing = Briefing("Construction");
-  EXPECT_TRUE(Called("voice constructionMissionContent"));
+  EXPECT_TRUE(Called("voice constructionMissionSuccess"));
   EXPECT_TRUE(Called("volume mainMenu 0.2"));
   briefing.ClickNextMission();
   EXPECT_TRUE(Called("volume mainMenu 1.0"));
@@ -92,6 +94,38 @@ TEST_F(BriefingTest, APinShowsOneHundredOnlyOnceTheSuccessIsProcessed) {
   EXPECT_EQ(MapScene::PercentageText("Construction"), "99%");
   store->Set("Construction", {{"Progress", {{"a", 3}}}, {"SucccessProcessed", true}});
   EXPECT_EQ(MapScene::PercentageText("Construction"), "100%");
+}
+
+// Next is pressable only on a solved mission; it may show a locked mission's briefing, whose Play starts nothing.
+TEST_F(BriefingTest, NextNeedsASolvedMissionAndALockedMissionCannotBePlayed) {
+  Tools::SetPrefGlobalBool("Construction_unlocked", true);
+  MissionDetailSceneNew& unsolved = Briefing("Construction");
+  EXPECT_FALSE(unsolved.Interactable("NextMissionButton"));
+  unsolved.ClickNextMission();
+  EXPECT_EQ(Parameters::SELECTED_MISSION, "Construction");
+
+  store->Set("Construction", {{"SucccessProcessed", true}});
+  Briefing("Construction").ClickNextMission();
+  EXPECT_EQ(Parameters::SELECTED_MISSION, "Lab");
+  Step();  // the briefing loads itself again
+
+  MissionDetailSceneNew& locked = Briefing("Lab");
+  EXPECT_FALSE(locked.Interactable("PlayButton"));
+  locked.ClickPlay();
+  locked.DoClickPlay();
+  EXPECT_TRUE(std::ranges::none_of(calls, [](const std::string& c) { return c.starts_with("load WorkRoom"); }));
+  EXPECT_EQ(Tools::GetCurrentMission(), "Construction");
+
+  Tools::SetPrefGlobalBool("Lab_unlocked", true);
+  Briefing("Lab").ClickPlay();
+  EXPECT_TRUE(Called("load WorkRoom"));
+}
+
+// The briefing opens with no modal counted as showing, whatever the scene before it left behind.
+TEST_F(BriefingTest, OpeningLowersTheModalFlag) {
+  game::Parameters::SHOWING_MODAL = true;
+  Briefing("Construction");
+  EXPECT_FALSE(game::Parameters::SHOWING_MODAL);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(CloudSaveTest, NothingIsTouchedSignedOutOrWhenTheSaveIsEmptyOrNoTable) {
     cloud->LoadFromCloud();
     Settle();
     EXPECT_EQ(Tools::GetPrefString("Lab", "labCode", ""), "1234");
-    EXPECT_TRUE(GPGCloudSaveSystem::dicData.contains("Construction")) << "the table is left as it was";
+    EXPECT_EQ(GPGCloudSaveSystem::dicData.count("Construction"), 1u) << "the table is left as it was";
   }
 }
 

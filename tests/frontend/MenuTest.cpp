@@ -3,6 +3,9 @@
 #include "FrontendFixture.h"
 #include "frontend/MenuScene.h"
 #include "frontend/SplashScene.h"
+#include "game/ads/AdsManager.h"
+#include "game/config/RemoteConfigManager.h"
+#include "game/config/RemoteConfigParams.h"
 
 namespace frontend {
 namespace {
@@ -116,6 +119,42 @@ TEST_F(MenuTest, ButtonWidthsFollowTheLanguageInAnyCase) {
   EXPECT_EQ(MenuScene::ButtonWidth("en"), 430);
 }
 
+// The menu is where a run's advert service starts and asks for consent: a consent service that records the
+// question and is refused its form, so that no advert is ever loaded.
+TEST_F(MenuTest, TheFirstMenuAsksForAdvertConsent) {
+  struct Consent final : game::ConsentService {
+    int asked = 0;
+    void RequestConsentInfoUpdate(Done done) override {
+      ++asked;
+      done(std::nullopt);
+    }
+    void LoadAndShowConsentFormIfRequired(Done done) override { done("closed by the player"); }
+    bool CanRequestAds() const override { return false; }
+  };
+  struct NoMediation final : game::MediationService {
+    void Start(const game::MediationSettings&, std::function<void()>) override {}
+    std::unique_ptr<game::AdHandle> CreateInterstitial(std::string_view, game::AdNotices) override { return {}; }
+    std::unique_ptr<game::AdHandle> CreateRewarded(std::string_view, game::AdNotices) override { return {}; }
+    std::unique_ptr<game::AdBanner> CreateBanner(std::string_view, int, int) override { return {}; }
+  };
+  auto consent = std::make_shared<Consent>();
+  game::AdsManager::SetPlatform({.consent = consent, .mediation = std::make_shared<NoMediation>()});
+  ASSERT_FALSE(game::AdsManager::Existing());
+  Menu();
+  EXPECT_TRUE(game::AdsManager::Existing());
+  EXPECT_EQ(consent->asked, 1);
+  Menu();
+  EXPECT_EQ(consent->asked, 1) << "asked once a run";
+  game::AdsManager::SetPlatform({});
+}
+
+// The menu opens with no modal counted as showing, whatever the scene before it left behind.
+TEST_F(MenuTest, OpeningLowersTheModalFlag) {
+  game::Parameters::SHOWING_MODAL = true;
+  Menu();
+  EXPECT_FALSE(game::Parameters::SHOWING_MODAL);
+}
+
 // The splash in a world without scenes, so that its choice is seen without the menu loading behind it.
 TEST(SplashTest, ChoosesOnceAndThenPassesStraightThrough) {
   engine::World world{engine::WorldSetup{}};
@@ -124,6 +163,21 @@ TEST(SplashTest, ChoosesOnceAndThenPassesStraightThrough) {
   for (int i = 0; i < 40; ++i) world.Frame(1.0 / 30, {});
   EXPECT_FALSE(Tools::GetPrefGlobalBool("openGameFirstTimeSplash", true));
   EXPECT_TRUE(Tools::GetPrefGlobalBool("openGameFirstTime", true));  // the menu still sees a first run
+}
+
+// The start scene is the configuration's: "StarterScene" 2 opens the tutorial's briefing as an old hand's game.
+TEST(SplashTest, TheStartSceneIsTheConfigurations) {
+  engine::World world{engine::WorldSetup{}};
+  game::Game game{{world, std::make_shared<game::MemoryStore>(), app::Missions()}};
+  Parameters::SELECTED_MISSION.clear();
+  auto& config = game::RemoteConfigManager::Instance(world);
+  for (auto& [name, value] : config.defaults)
+    if (name == game::RemoteConfigParams::StarterScene) value = 2;
+  world.SceneRoot().AddChild("Splash").Add<SplashScene>();
+  for (int i = 0; i < 40; ++i) world.Frame(1.0 / 30, {});
+  EXPECT_EQ(Parameters::SELECTED_MISSION, "Construction");
+  EXPECT_FALSE(Tools::GetPrefGlobalBool("openGameFirstTime", true));
+  Parameters::SELECTED_MISSION.clear();
 }
 
 }  // namespace

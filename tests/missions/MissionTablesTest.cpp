@@ -42,7 +42,7 @@ struct Expected {
 const Expected MISSIONS[] = {
     {missions::construction::ConstructionMission, "Construction", 20, 20, 1, 36, 35, 10, 19, "ConstructionSite"},
     {missions::lab::LabMission, "Lab", 40, 40, 4, 60, 59, 10, 30, "WorkRoom"},
-    {missions::war::WarMission, "War", 48, 48, 8, 90, 88, 32, 45, "WarStation"},
+    {missions::war::WarMission, "War", 48, 48, 8, 78, 76, 32, 45, "WarStation"},
     {missions::hotel::HotelMission, "Hotel", 49, 49, 7, 56, 56, 15, 41, "Room"},
     {missions::house::HouseMission, "House", 41, 41, 8, 50, 48, 19, 38, "Living"},
     {missions::church::ChurchMission, "Church", 61, 61, 11, 92, 91, 32, 58, "ChurchConfessionary"},
@@ -96,8 +96,8 @@ TEST(MissionTables, TogetherTheyHaveTheWholeGamesCounts) {
   }
   EXPECT_EQ(keys, 717u);
   EXPECT_EQ(rooms, 112u);
-  EXPECT_EQ(pairs, 1103u);
-  EXPECT_EQ(distinctPairs, 1087u);
+  EXPECT_EQ(pairs, 1091u);
+  EXPECT_EQ(distinctPairs, 1075u);
   EXPECT_EQ(hints, 219u);
   EXPECT_EQ(items, 644u);
   // The seat answer is a value of our own choosing; the other names come to 540.

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -162,6 +163,72 @@ TEST_F(ClientPeer, RoomAndKeyRequestsGetTheirReplies) {
   EXPECT_EQ(replies[2].second, ParseJson(R"(["OK", "{\"a\":1}", "{\"a\":1}"])"));  // a stored record stays a text
   ASSERT_TRUE(replies[3].second[0].is_string());
   EXPECT_GT(replies[3].second[0].get<std::string>(), "630000000000000000");  // ticks since year 1, past 2000
+}
+
+// Several players on one peer, their notices taken in one frame.
+struct Players {
+  std::vector<Client*> clients;
+  void Poll() {
+    for (Client* c : clients) c->Poll();
+  }
+};
+
+TEST_F(ClientPeer, ARoomListsItsPlayersAndCarriesAMessageToOneOfThem) {
+  Client a(peer.Address(), test::TestPeer::kKey), b(peer.Address(), test::TestPeer::kKey),
+      anonymous(peer.Address(), test::TestPeer::kKey);
+  Players all{{&a, &b, &anonymous}};
+  int signedIn = 0;
+  a.SignHandId([&] { ++signedIn; }, "");
+  ASSERT_TRUE(FramesUntil(all, [&] { return signedIn == 1; }));
+  b.SignHandId([&] { ++signedIn; }, "");
+  ASSERT_TRUE(FramesUntil(all, [&] { return signedIn == 2; }));
+  std::string heardPath;
+  Json heard;
+  b.RoomMessage("lobby/" + b.id(),
+                [&](const std::string& path, const Json& values) { heardPath = path, heard = values; });
+  for (Client* c : all.clients) c->Join("lobby");
+  ASSERT_TRUE(FramesUntil(all, [&] { return peer.Received().size() == 6; }));
+
+  test::LogCapture capture;
+  std::optional<std::vector<std::string>> ids;
+  a.Hotel("lobby", [&](const std::vector<std::string>& got) { ids = got; });
+  ASSERT_TRUE(FramesUntil(all, [&] { return ids.has_value(); }));
+  EXPECT_EQ(*ids, (std::vector<std::string>{a.id(), b.id()})) << "the player without an id is left out";
+  const auto lines = capture.Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "error [NET] Client.Hotel item null"), lines.end());
+
+  a.RoomUserSend("lobby", b.id(), "psst");
+  ASSERT_TRUE(FramesUntil(all, [&] { return !heard.is_null(); }));
+  EXPECT_TRUE(heardPath.starts_with("core/room/lobby/" + b.id() + "#")) << heardPath;
+  EXPECT_EQ(heard, Json::array({"psst"}));
+  EXPECT_TRUE(a.RoomSend(std::vector<std::string>{"lobby", "p9", "x"}, 1));
+  EXPECT_TRUE(FramesUntil(all, [&] { return peer.Received().back() == Json::array({"core/room/lobby/p9/x", 1}); }));
+}
+
+TEST_F(ClientPeer, TheLinkKeepsWhenItLastOpenedAndClosedAndTheStartLineCarriesTheDate) {
+  test::LogCapture capture;
+  const Base::Time before = Base::TimeUTC();
+  Client client(peer.Address(), test::TestPeer::kKey);
+  const std::string year = std::to_string(
+      static_cast<int>(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(before)).year()));
+  const auto lines = capture.Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(lines.back().starts_with("info [NET] the backend client starts / ")) << lines.back();
+  EXPECT_NE(lines.back().find(year), std::string::npos) << lines.back();
+  EXPECT_FALSE(client.GetStatusTime(Base::Status::open));
+  ASSERT_TRUE(FramesUntil(client, [&] { return client.IsConnected(); }));
+  ASSERT_TRUE(client.GetStatusTime(Base::Status::open));
+  EXPECT_GE(*client.GetStatusTime(Base::Status::open), before);
+  EXPECT_FALSE(client.GetStatusTime(Base::Status::close)) << "a new client is closed but never went into it";
+  EXPECT_FALSE(client.GetStatusTime(Base::Status::opening));
+  peer.Command({{"do", "drop"}, {"bye", true}});
+  ASSERT_TRUE(FramesUntil(client, [&] { return !client.IsConnected(); }));
+  ASSERT_TRUE(client.GetStatusTime(Base::Status::close));
+  EXPECT_GE(*client.GetStatusTime(Base::Status::close), *client.GetStatusTime(Base::Status::open));
+  std::optional<Base::Time> told;
+  Base::TimeUTC([&](Base::Time now) { told = now; });
+  ASSERT_TRUE(told);
+  EXPECT_GE(*told, *client.GetStatusTime(Base::Status::close));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/MissionList.h"
 #include "frontend/Parameters.h"
+#include "game/ads/StandInAdvert.h"
 #include "game/dialog/DialogController.h"
 #include "game/dialog/DialogHooks.h"
 #include "game/hint/Pager.h"
@@ -41,13 +42,21 @@ FrameworkProbe::FrameworkProbe() {
   game::dialogHooks().spoken = [this](std::string_view key) { said_.emplace_back(key); };
 }
 
-std::string FrameworkProbe::Busy(app::Application& game) {
+std::string FrameworkProbe::ChangingScene(app::Application& game) {
   if (game.World().LoadPending() || game.World().FirstFramesPending()) return "a scene loading";
   if (game.World().SceneName() == "Splash") return "the splash screen";
   if (const game::MenuController* menu = game::MenuController::instance(); menu && menu->Loading())
     return "the loading cover";
   if (game::Hooks().fading && game::Hooks().fading()) return "a scene change";
+  return {};
+}
+
+std::string FrameworkProbe::Busy(app::Application& game) {
+  if (std::string changing = ChangingScene(game); !changing.empty()) return changing;
   if (game.World().GetTweens().Settling(3)) return "something moving or fading";
+  if (const game::StandInAdvert* advert = game.World().FindComponent<game::StandInAdvert>();
+      advert && advert->CountingDown())
+    return "an advert counting down";
   if (game::HUD* hud = Overlay()) {
     if (hud->processing || hud->movingInventory) return "the briefcase opening or closing";
     if (hud->showingPickedItem) return "the picked-up item's banner";
@@ -57,9 +66,12 @@ std::string FrameworkProbe::Busy(app::Application& game) {
   }
   return {};
 }
-// A pager page, or a dialog line waiting for its click.
+// An advert that has run its time, a pager page, or a dialog line waiting for its click.
 engine::Object* FrameworkProbe::ToTapAway(app::Application& game) {
   engine::World& world = game.World();
+  if (const game::StandInAdvert* advert = world.FindComponent<game::StandInAdvert>();
+      advert && !advert->Closing() && !advert->CountingDown())
+    return advert->GetObject().FindDeep("BtnClose");
   if (const game::Pager* pager = world.FindComponent<game::Pager>()) return &pager->GetObject();
   game::HUD* hud = Overlay();
   game::DialogController* speech = hud ? hud->GetObject().GetInChildren<game::DialogController>() : nullptr;

@@ -10,6 +10,7 @@ class FrameworkProbe : public GameProbe {
  public:
   FrameworkProbe();
   std::string Busy(app::Application& game) override;
+  std::string ChangingScene(app::Application& game) override;
   engine::Object* ToTapAway(app::Application& game) override;
   engine::Object* MenuWayOut(app::Application& game) override;
 

@@ -24,6 +24,9 @@ class GameProbe {
 
   // Settling. Busy names what the player has to wait for (a fade, a cut scene, scripted movement), or is empty.
   virtual std::string Busy(app::Application& game) = 0;
+  // The part of that which is a change of scene on its way (a fade out, a load, the new scene's first frames and
+  // its fade in), or empty.
+  virtual std::string ChangingScene(app::Application& game) { return Busy(game); }
   // Running speech, a fax, a pager page or an advert that a player taps away, or none.
   virtual engine::Object* ToTapAway(app::Application& game) = 0;
   // The way out of an open option menu, or none when no menu is open.

@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
   });
   cli.add_option("--store", flags.store, "keeps the save in DIR, as loose-ends --data-dir DIR reads it");
   cli.add_option("--lang", flags.lang, "the language to play in");
-  cli.add_option("--shots", flags.shots, "saves a numbered screenshot after every action into DIR");
+  cli.add_option("--shots", flags.shots,
+                 "saves a numbered screenshot after every action into DIR, once a change of scene it began is past");
   cli.add_flag("--transcript", flags.transcript, "prints every text shown and clip played under its line");
   cli.add_flag("--resume-all", flags.resumeAll, "resumes the game from a copy of the save after every frame");
   cli.add_option("--content", flags.content, "the baked content folder")->check(CLI::ExistingDirectory);

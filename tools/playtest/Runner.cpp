@@ -151,6 +151,12 @@ bool Runner::RunLine(const ScriptLine& line, int depth) {
 
 void Runner::AfterAction(const ScriptLine& line) {
   if (options_.shots.empty() || !session_.Running()) return;
+  // The shot shows what the action led to: a door's shot shows the room beyond it once its fades, its load and the
+  // new room's first frame are past. What plays out inside a room (rings, speech, pages) is shot while the player
+  // sees it.
+  const double until = session_.Time() + Player::kSettleLimit;
+  while (!session_.Quit() && session_.Time() < until && !player_.Probe().ChangingScene(session_.Game()).empty())
+    session_.Frame();
   std::filesystem::create_directories(options_.shots);
   const auto file = options_.shots / fmt::format("{:04}.png", ++shots_);
   if (auto why = session_.Screenshot(file))

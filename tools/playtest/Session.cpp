@@ -31,6 +31,7 @@ void Session::Make() {
   options.locale = options_.locale;
   options.text = options_.text;
   options.backend = options_.backend;
+  options.dataFolder = options_.storeDir;
   options.sound =
       std::make_shared<RecordingSound>(options_.content, [this](const std::string& file) { watch_.ClipPlayed(file); });
   game_ = std::make_unique<app::Application>(std::move(options));
@@ -81,6 +82,9 @@ void Session::Frame(std::vector<engine::InputEvent> input) {
   const auto start = std::chrono::steady_clock::now();
   if (saved_) saved_->File().BeginFrame();
   game_->Frame(kFrame, input);
+  // A screen that narrows its camera (the menus on a wide window) is fitted as the window would fit it.
+  viewport_ = engine::Viewport::For(options_.size, game_->World().GetCamera().rect);
+  game_->World().GetViewport() = viewport_;
   if (saved_) saved_->File().EndFrame();
   const auto took = std::chrono::steady_clock::now() - start;
   bool savedNow = false;

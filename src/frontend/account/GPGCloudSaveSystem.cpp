@@ -34,13 +34,17 @@ void GPGCloudSaveSystem::UseService(std::unique_ptr<SavedGames> service) {
   Service() = std::move(service);
 }
 
+void GPGCloudSaveSystem::UseDataFolder(const std::filesystem::path& data) {
+  // The game-services stand-in of the menu is the platform's signed-in player. Its saved games belong to this
+  // player, beside the saved game, and outlast a reboot.
+  UseService(
+      std::make_unique<FileSavedGames>(data.empty() ? data : data / "saved-games", [] { return MenuScene::signedIn; }));
+}
+
 GPGCloudSaveSystem& GPGCloudSaveSystem::Instance(engine::World& world) {
   if (auto* kept = world.FindComponent<GPGCloudSaveSystem>()) return *kept;
-  if (!Service()) {
-    // The game-services stand-in of the menu is the platform's signed-in player.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "loose-ends-saved-games";
-    Service() = std::make_unique<FileSavedGames>(folder, [] { return MenuScene::signedIn; });
-  }
+  // Without a data folder (a run on a store in memory) the saved games are kept in memory as well.
+  if (!Service()) UseDataFolder({});
   engine::Object& o = world.KeptRoot().AddChild("GPGCloudSaveSystem");
   return o.Add<GPGCloudSaveSystem>();
 }

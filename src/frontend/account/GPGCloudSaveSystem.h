@@ -3,10 +3,12 @@
 // starts a load or a save yet; the component offers both.
 #pragma once
 
-#include <map>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/ordered_map.hpp>
 
 #include "engine/Component.h"
 #include "frontend/account/SavedGames.h"
@@ -20,15 +22,18 @@ namespace frontend {
 
 class GPGCloudSaveSystem : public engine::Component {
  public:
-  using Table = std::map<std::string, game::Json, std::less<>>;
-  using MissionTables = std::map<std::string, Table, std::less<>>;
+  // Both keep the order in which their entries came: the saved game's JSON lists the missions as the table does.
+  using Table = nlohmann::ordered_map<std::string, game::Json>;
+  using MissionTables = nlohmann::ordered_map<std::string, Table>;
 
   static inline const std::string m_saveName = "game_save_name";
   static MissionTables dicData;
 
-  // The kept component, made on first use over the given service (or the game's own, in its data folder).
+  // The kept component, made on first use over the service given (the game's own, in the player's data folder).
   static GPGCloudSaveSystem& Instance(engine::World& world);
   static void UseService(std::unique_ptr<SavedGames> service);
+  // The game's own saved-games stand-in, with its files in the player's data folder (none: in memory).
+  static void UseDataFolder(const std::filesystem::path& data);
   // The ten missions with a table at start.
   static MissionTables InitialData();
 

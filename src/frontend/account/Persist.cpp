@@ -17,19 +17,19 @@ bool Persist::ImportFromJSON(std::string_view text) {
 }
 
 void Persist::LoadFromPrefs() {
-  if (const auto entry = game::Game::Current().GetStore().Get(Key())) ImportFromJSON(*entry);
+  if (const auto entry = game::Game::Current().GetStore().GetRecord(Key())) ImportFromJSON(*entry);
 }
 
 void Persist::SaveToPrefs() {
   game::Store& store = game::Game::Current().GetStore();
-  store.Set(Key(), ToJson(false));
+  store.SetRecord(Key(), ToJson(false));
   // A collectible must not wait for some other write to reach the disk.
   store.Save();
 }
 
 void Persist::DelFromPrefs() {
   game::Store& store = game::Game::Current().GetStore();
-  store.Delete(Key());
+  store.DeleteRecord(Key());
   store.Save();
 }
 

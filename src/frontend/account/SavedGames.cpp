@@ -38,6 +38,8 @@ void FileSavedGames::Open(const std::string& name, Opened done) {
     status = SavedGameStatus::NotAuthenticated;
   } else if (!IsPlainName(name)) {
     status = SavedGameStatus::Error;
+  } else if (folder_.empty()) {
+    inMemory_.try_emplace(name);
   } else {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
@@ -54,6 +56,12 @@ void FileSavedGames::ReadBinaryData(const SavedGame& game, Read done) {
     status = SavedGameStatus::NotAuthenticated;
   } else if (!IsPlainName(game.name)) {
     status = SavedGameStatus::Error;
+  } else if (folder_.empty()) {
+    const auto it = inMemory_.find(game.name);
+    if (it == inMemory_.end())
+      status = SavedGameStatus::Error;
+    else
+      data = it->second;
   } else {
     std::ifstream in(PathOf(game.name), std::ios::binary);
     if (!in)
@@ -70,6 +78,8 @@ void FileSavedGames::CommitUpdate(const SavedGame& game, Bytes data, Opened done
     status = SavedGameStatus::NotAuthenticated;
   } else if (!IsPlainName(game.name)) {
     status = SavedGameStatus::Error;
+  } else if (folder_.empty()) {
+    inMemory_[game.name] = std::move(data);
   } else {
     // A new file renamed over the old one: a crash leaves either copy whole.
     const std::filesystem::path path = PathOf(game.name);

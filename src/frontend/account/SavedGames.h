@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,7 @@ class SavedGames {
 
 class FileSavedGames final : public SavedGames {
  public:
+  // The saved games as files of the folder; with no folder they live in memory for the run.
   FileSavedGames(std::filesystem::path folder, std::function<bool()> signedIn);
 
   bool Authenticated() const override { return signedIn_(); }
@@ -56,6 +58,7 @@ class FileSavedGames final : public SavedGames {
   static bool IsPlainName(const std::string& name);
 
   std::filesystem::path folder_;
+  std::map<std::string, Bytes> inMemory_;
   std::function<bool()> signedIn_;
   std::deque<std::function<void()>> due_;
 };

@@ -1,6 +1,7 @@
 // What the advert service needs of the outside world: a consent service that asks the player whether adverts may
-// be shown, and a mediation service that loads and shows them. The shipped game has neither, so it shows no
-// advert and sends nothing; a build for a store plugs both in before the advert service starts.
+// be shown, and a mediation service that loads and shows them. The shipped game plugs in its own stand-in for both
+// (StandInAdverts), which shows our commercials and sends nothing; a build for a store plugs in a real network's
+// before the advert service starts.
 #pragma once
 
 #include <functional>

@@ -1,8 +1,8 @@
 // The advert service: it asks for the player's consent, starts the mediation service, keeps an interstitial and a
 // rewarded advert loaded, shows the ready one with the best eCPM when the game asks, and hands the result back on
-// the main thread. It also places the one banner that the pause, the exit question and the loader show. Without a
-// mediation service (the shipped game) nothing shows: an interstitial answers at once, a rewarded advert answers
-// "not earned" at the next frame.
+// the main thread. It also places the one banner that the pause, the exit question and the loader show. The shipped
+// game plugs in our own commercials (StandInAdverts); without any mediation service nothing shows: an interstitial
+// answers at once, a rewarded advert answers "not earned" at the next frame. Off a phone no interstitial shows.
 #pragma once
 
 #include <functional>

@@ -49,6 +49,8 @@ void RemoteConfigManager::OnCreate() {
       {std::string(P::ComingSoonUrlIOS), std::string()},
       {std::string(P::ComingSoonText), std::string("pre_register")},
       {std::string(P::StarterScene), 0},
+      {std::string(P::RateUrl), std::string()},
+      {std::string(P::CommunityUrl), std::string()},
   };
 }
 

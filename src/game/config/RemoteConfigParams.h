@@ -17,5 +17,8 @@ inline constexpr std::string_view StarterScene = "StarterScene";
 inline constexpr std::string_view ComingSoonUrlAndroid = "ComingSoonUrlAndroid";
 inline constexpr std::string_view ComingSoonUrlIOS = "ComingSoonUrlIOS";
 inline constexpr std::string_view ComingSoonText = "ComingSoonText";
+// The game's store page, opened by the rate prompt, and the community's invite page; empty: no page.
+inline constexpr std::string_view RateUrl = "RateUrl";
+inline constexpr std::string_view CommunityUrl = "CommunityUrl";
 
 }  // namespace game::RemoteConfigParams

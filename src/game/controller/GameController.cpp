@@ -186,7 +186,8 @@ void GameController::ReadKeys(HUD* hud) {
     }
   }
   if (input.Released(engine::Key::H)) ShowAdsModal(false);
-  if (hud && hud->showingInventory && !maskShowing) {
+  // Under the tutorial's mask too: V is how the VIEW lesson may be taken.
+  if (hud && hud->showingInventory) {
     if (input.Released(engine::Key::V))
       hud->ViewItem();
     else if (input.Released(engine::Key::C))
@@ -279,7 +280,7 @@ void GameController::ChangeSmoothVolume(Clip clip, float volume) {
 }
 
 void GameController::SetAudioVolume(Clip clip, float volume) {
-  sounds_.SetVolume(clip.name, Tools::GetPrefGlobalFloat(PREFS_VOLUME_SFX, 1) * volume);
+  sounds_.Retune(clip.name, Tools::GetPrefGlobalFloat(PREFS_VOLUME_SFX, 1), volume);
 }
 
 bool GameController::IsAudioMusic(std::string_view name) {
@@ -290,6 +291,12 @@ void GameController::Enqueue(std::function<void()> action) {
   ActionQueue& q = Queue();
   std::lock_guard guard(q.lock);
   q.actions.push_back(std::move(action));
+}
+
+void GameController::DropQueue() {
+  ActionQueue& q = Queue();
+  std::lock_guard guard(q.lock);
+  q.actions.clear();
 }
 
 void GameController::DrainQueue() {

@@ -128,6 +128,8 @@ class GameController : public engine::Component {
 
   // Work posted from any thread, run on the main thread in the next frame; an action may post more.
   static void Enqueue(std::function<void()> action);
+  // Forgets the work posted for an earlier run (a relaunch).
+  static void DropQueue();
 
   // The timers' flags, for the whole process: an interstitial is due at the next restart from the lost screen or at
   // the next scene change, the loader bar is due at the next scene change, the player has been idle.

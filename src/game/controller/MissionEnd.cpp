@@ -4,11 +4,15 @@
 
 #include "game/Constants.h"
 #include "game/Game.h"
+#include "game/ads/AdsManager.h"
 #include "game/controller/GameController.h"
 #include "game/hud/HUD.h"
 #include "game/hud/HudHooks.h"
 #include "game/inventory/ItemsManager.h"
+#include "game/menu/MenuController.h"
+#include "game/scene/ServiceHooks.h"
 #include "game/state/Tools.h"
+#include "game/text/Texts.h"
 
 namespace game {
 
@@ -33,7 +37,17 @@ void GameMissionRules::LoadScene(std::string_view room) {
 }
 
 void GameMissionRules::LoadCheckpoint(std::string_view room) {
-  LoadScene(room);
+  // The loss advert is due once its timer has fired since the last one; the restart waits for it either way.
+  if (!GameController::showInterstitial) return LoadScene(room);
+  std::string scene(room);
+  AdsManager::Instance(Game::Current().World()).ShowInter([scene](int) {
+    if (HUD::Exists()) {
+      HUD* hud = HUD::Instance();
+      hud->TriggerAdsTimer();
+      hud->RestartAdsTimerScenes();
+    }
+    if (Hooks().loadScene) Hooks().loadScene(scene);
+  });
 }
 
 // The win: the next missions unlocked, the room and its sounds left, and the briefing of the mission shown again.
@@ -52,10 +66,20 @@ void GameMissionRules::ProcessSucceed() {
   Tools::SetPrefGlobalBool(next + "_unlocked", true);
   Tools::SetPrefGlobalString(LAST_SCENE_PLAYED_GLOBAL, "");
   if (controller) controller->DestroyAudioSources();
-  // No advert is shown, so the briefing follows at once.
-  Game::Current().World().LoadScene(std::string(SCENE_MISSION_DETAIL));
-  GameController::Destroy();
-  HUD::DestroyIfExists();
+  Texts::Drop();
+  if (Services().destroySnowParticles) Services().destroySnowParticles();
+  engine::World& world = Game::Current().World();
+  // The briefing follows the advert, or at once when none shows; the room and the overlay go with it.
+  AdsManager::Instance(world).ShowInter([&world](int) {
+    AdsManager::Instance(world).HideBanner();
+    MenuController::Ensure(world).LoadAsyncScene(SCENE_MISSION_DETAIL);
+    GameController::Destroy();
+    if (HUD::Exists()) {
+      HUD* hud = HUD::Instance();
+      hud->CancelMonkeyCode();
+      hud->Destroy();
+    }
+  });
 }
 
 void RestartCurrentMission() {

@@ -8,10 +8,14 @@
 
 #include "engine/PointerRouter.h"
 #include "engine/World.h"
+#include "game/Constants.h"
 #include "game/Game.h"
+#include "game/controller/GameController.h"
 #include "game/cues/Hotspot.h"
+#include "game/hint/HintOffer.h"
 #include "game/hud/HUD.h"
 #include "game/room/Interactable.h"
+#include "game/state/Tools.h"
 
 namespace game::Tools {
 
@@ -166,6 +170,18 @@ void TurnOffHotspots(std::span<engine::Object* const> objects, float speed) {
 
 void SpotlightEnd() {
   showingSpotlights = false;
+}
+
+void ShowMonkeySpotlights() {
+  if (!GameController::isUserAMonkey) return;
+  HUD* hud = HUD::Exists() ? HUD::Instance() : nullptr;
+  if (hud) hud->TriggerMonkeyCode();
+  GameController::isUserAMonkey = false;
+  const HintOffer offer;
+  const std::string& mission = offer.MissionName();
+  if (GetPrefBool(mission, offer.HintKey(offer.GetPrefHelp()), false) || mission == DEFAULT_MISSION) return;
+  GameController::isUserAMonkey = false;
+  if (hud) hud->PagerIconEffect(true);
 }
 
 }  // namespace game::Tools

@@ -39,5 +39,8 @@ void HideSpotlights();
 void ForceHideSpotlights();
 void TurnOffHotspots(std::span<engine::Object* const> objects, float speed);
 void SpotlightEnd();
+// The idle cue, when the idle timer fires: it arms the timer again, and while the next hint is unread (outside the
+// tutorial's mission, whose hints are the lessons) the pager icon blinks with its tone. It lights nothing.
+void ShowMonkeySpotlights();
 
 }  // namespace game::Tools

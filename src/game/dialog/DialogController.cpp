@@ -12,6 +12,7 @@
 #include "game/dialog/DialogHooks.h"
 #include "game/dialog/DialogOption.h"
 #include "game/room/Fades.h"
+#include "game/room/Utilities.h"
 #include "game/state/Tools.h"
 #include "game/text/TextFormat.h"
 #include "game/text/Texts.h"
@@ -30,21 +31,6 @@ void SetMultiTouch(bool enabled) {
 
 void SetCursorDefault() {
   if (dialogHooks().setCursorOver) dialogHooks().setCursorOver(false);
-}
-
-// "#RRGGBB", "0xRRGGBB" or "RRGGBB"; anything after the three pairs is ignored. Not hexadecimal: an error.
-engine::Color ParseColor(std::string_view hex) {
-  if (hex.starts_with('#')) hex.remove_prefix(1);
-  if (hex.starts_with("0x")) hex.remove_prefix(2);
-  float parts[3];
-  for (int i = 0; i < 3; ++i) {
-    const std::string pair(hex.substr(static_cast<size_t>(i) * 2, 2));
-    if (pair.size() != 2 || !std::isxdigit(static_cast<unsigned char>(pair[0])) ||
-        !std::isxdigit(static_cast<unsigned char>(pair[1])))
-      throw std::invalid_argument("\"" + std::string(hex) + "\" is not a colour");
-    parts[i] = static_cast<float>(std::stoi(pair, nullptr, 16)) / 255.0f;
-  }
-  return {parts[0], parts[1], parts[2], 1};
 }
 
 // The height of what an object draws, from its pictures.
@@ -200,7 +186,7 @@ void DialogController::ShowLine(const Line& line) {
       if (!currentDialog || !currentDialog->color) {
         color = kCyan;
       } else {
-        color = ParseColor(line.color ? *line.color : *currentDialog->color);
+        color = Tools::ParseColor(line.color ? *line.color : *currentDialog->color);
       }
       OpponentTalking = true;
     }

@@ -15,15 +15,20 @@ namespace game {
 
 namespace {
 
-// The keys the pad reads, each with the button it stands for; the first one released in a frame counts.
-constexpr std::array<std::pair<engine::Key, int>, 21> kKeys{{
-    {engine::Key::Digit0, 0},  {engine::Key::Digit1, 1},  {engine::Key::Digit2, 2},
-    {engine::Key::Digit3, 3},  {engine::Key::Digit4, 4},  {engine::Key::Digit5, 5},
-    {engine::Key::Digit6, 6},  {engine::Key::Digit7, 7},  {engine::Key::Digit8, 8},
-    {engine::Key::Digit9, 9},  {engine::Key::Keypad0, 0}, {engine::Key::Keypad1, 1},
-    {engine::Key::Keypad2, 2}, {engine::Key::Keypad3, 3}, {engine::Key::Keypad4, 4},
-    {engine::Key::Keypad5, 5}, {engine::Key::Keypad6, 6}, {engine::Key::Keypad7, 7},
-    {engine::Key::Keypad8, 8}, {engine::Key::Keypad9, 9}, {engine::Key::Backspace, ModalInput::BUTTON_BACKSPACE},
+// The keys the pad reads, each with the button it stands for; the first one released in a frame counts. The digit
+// keys of the main row only: those of a numeric keypad enter nothing.
+constexpr std::array<std::pair<engine::Key, int>, 11> kKeys{{
+    {engine::Key::Digit0, 0},
+    {engine::Key::Digit1, 1},
+    {engine::Key::Digit2, 2},
+    {engine::Key::Digit3, 3},
+    {engine::Key::Digit4, 4},
+    {engine::Key::Digit5, 5},
+    {engine::Key::Digit6, 6},
+    {engine::Key::Digit7, 7},
+    {engine::Key::Digit8, 8},
+    {engine::Key::Digit9, 9},
+    {engine::Key::Backspace, ModalInput::BUTTON_BACKSPACE},
 }};
 
 void SetShowingModal(bool showing) {

@@ -19,6 +19,7 @@ class HintOffer {
   // For the game controller's current mission (the stored one when no controller runs).
   HintOffer();
   explicit HintOffer(std::string mission) : mission_(std::move(mission)) {}
+  const std::string& MissionName() const { return mission_; }
 
   // The first key of the mission's hint list not yet earned; "null" when none is left.
   std::string GetPrefHelp() const;

@@ -9,6 +9,7 @@
 #include "game/dialog/DialogHooks.h"
 #include "game/state/Tools.h"
 #include "game/text/Texts.h"
+#include "game/ui/AnimatedText.h"
 
 namespace game {
 
@@ -119,9 +120,27 @@ void Pager::Click() {
     Tools::SetPrefInt("constructionHelpPos", ++keyPos);
     return Close();
   }
+  // A page still being typed is shown whole at the first click, and the next click types the next page.
+  AnimatedText* typing = Typing();
+  if (typing && typing->Showing()) {
+    typing->Stop();
+    ShowText(Tools::GetNaturalString(currentKey));
+    return;
+  }
+  ShowText("");
   Tools::SetPrefInt("constructionHelpPos", ++keyPos);
   currentKey = "help_" + std::to_string(keyPos);
-  ShowText(Tools::GetNaturalString(currentKey));
+  const std::string page = ToUpperText(Tools::GetNaturalString(currentKey));
+  if (typing)
+    typing->Show(page, AnimatedText::Action{});
+  else
+    ShowText(page);
+}
+
+AnimatedText* Pager::Typing() {
+  if (!body) return nullptr;
+  if (AnimatedText* typing = body->GetObject().Get<AnimatedText>()) return typing;
+  return &body->GetObject().Add<AnimatedText>();
 }
 
 void Pager::Close() {

@@ -12,6 +12,8 @@
 
 namespace game {
 
+class AnimatedText;
+
 class Pager : public engine::Component {
  public:
   static constexpr std::string_view TEMPLATE = "Prefabs/Pager";
@@ -58,6 +60,8 @@ class Pager : public engine::Component {
 
  private:
   void ShowText(const std::string& text);
+  // The body's typing, for the tutorial's numbered pages.
+  AnimatedText* Typing();
 };
 
 // Upper case for the scripts the game is written in: Latin with its accents, Greek and Cyrillic; others unchanged.

@@ -31,6 +31,13 @@ void Button::OnPointer(const engine::PointerEvent& event) {
       break;
   }
   Show();
+  if (event.kind == engine::PointerKind::Enter) Call("over");
+  if (event.kind == engine::PointerKind::Exit) Call("out");
+}
+
+void Button::Call(std::string_view field) {
+  const std::string_view handler = GetObject().attributes.Field(field);
+  if (!handler.empty()) GetWorld().Dispatch({std::string(handler), GetObject().Name()}, &GetObject());
 }
 
 void Button::Show() {

@@ -1,7 +1,10 @@
 // A button of the interface, made for every clickable object of a template: it leans forward under the pointer,
 // sinks when pressed, and on a click makes the calls that the template binds to it. A child "Highlight" shows while
-// the pointer is over it.
+// the pointer is over it. A template may bind handlers to the pointer's coming and going as well
+// (data-field-over="Handler", data-field-out="Handler"); they get the button's name.
 #pragma once
+
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Geometry.h"
@@ -22,6 +25,7 @@ class Button : public engine::Component {
 
  private:
   void Show();
+  void Call(std::string_view field);
   engine::Vec2 restScale_{1, 1};
   bool hovered_ = false;
   bool pressed_ = false;

@@ -7,9 +7,12 @@
 #include "game/Constants.h"
 #include "game/Game.h"
 #include "game/controller/GameController.h"
+#include "game/cues/Spotlights.h"
+#include "game/hint/HintOffer.h"
 #include "game/hud/HudHooks.h"
 #include "game/inventory/GridManager.h"
 #include "game/inventory/ItemsManager.h"
+#include "game/menu/MenuController.h"
 #include "game/mission/Mission.h"
 #include "game/room/Fades.h"
 #include "game/state/Tools.h"
@@ -77,11 +80,12 @@ void HUD::OnCreate() {
   }
   instance = this;
   GetObject().SetName("HUD");
+  GetWorld().SetMultiTouch(true);
 
   finishMission = Child("FinishMission");
   if (finishMission) {
     finishShown_ = finishMission->position;
-    finishMission->position.x = finishShown_.x + FINISH_HIDDEN_X;
+    finishMission->position.y = finishShown_.y + FINISH_DROP;
     finishMission->SetActive(false);
   }
   inventory = Child("SafeArea/Inventory");
@@ -141,6 +145,9 @@ void HUD::OnCreate() {
   }
   if (circleMask && (!tutorialMission || currentCircle > 5)) circleMask->SetActive(false);
   ArmTimers();
+  // A hint that waits unread is announced from the first frame of the mission, and again after a relaunch.
+  const HintOffer hints(currentMission);
+  if (!Tools::GetPrefBool(currentMission, hints.HintKey(hints.GetPrefHelp()), false)) SetPagerOn(true);
 }
 
 void HUD::OnFirstFrame() {
@@ -215,7 +222,10 @@ void HUD::SetSelector(Action action) {
 void HUD::ShowInventory() {
   if (Ask(Hooks().showingOptions) || Ask(Hooks().showingDialogOnly)) return;
   FadeIcons(0);
-  if (ModalOpen() || movingInventory) return;
+  if (ModalOpen()) return;
+  // Two fingers over the open briefcase would light the room behind it.
+  GetWorld().SetMultiTouch(false);
+  if (movingInventory) return;
   if (showing_) {
     HideInventory(false);
     return;
@@ -223,6 +233,7 @@ void HUD::ShowInventory() {
   movingInventory = true;
   showingInventory = true;
   Tools::HideBackButton();
+  if (Tools::showingSpotlights) Tools::ForceHideSpotlights();
   if ((Ask(Hooks().showingOptions) || Ask(Hooks().showingDialog)) && Hooks().clickEmpty) Hooks().clickEmpty();
   if (briefcase) briefcase->SetActive(false);
   if (briefcaseOpen) briefcaseOpen->SetActive(true);
@@ -250,6 +261,7 @@ void HUD::ShowInventory() {
 void HUD::HideInventory(bool pSound) {
   if (currentCircle == 11) return;
   Tools::ShowBackButton();
+  GetWorld().SetMultiTouch(true);
   if (briefcase) briefcase->SetActive(true);
   if (briefcaseOpen) briefcaseOpen->SetActive(false);
   if (blur) blur->SetActive(false);
@@ -381,12 +393,13 @@ void HUD::SetPagerOn(bool on) {
   if (engine::Object* dark = pagerIcon->Find("PagerOff")) dark->SetActive(!on);
 }
 
-void HUD::OverEnterSelectorsInventory(engine::Object& obj) {
-  obj.scale = {1.1f, 1.1f};
+void HUD::OverEnterSelectorsInventory(const std::string& button) {
+  if (MenuController* menu = MenuController::instance()) menu->PlaySound(menu->mouseOver);
+  if (engine::Object* selector = Child(button)) selector->scale = {SELECTOR_HOVER_SCALE, SELECTOR_HOVER_SCALE};
 }
 
-void HUD::OverExitSelectorsInventory(engine::Object& obj) {
-  obj.scale = {1, 1};
+void HUD::OverExitSelectorsInventory(const std::string& button) {
+  if (engine::Object* selector = Child(button)) selector->scale = {1, 1};
 }
 
 void HUD::OpenMissionMap() {
@@ -417,7 +430,7 @@ void HUD::HideFinishMission() {
     engine::Handle<engine::Object> button = finishMission;
     GetWorld()
         .GetTweens()
-        .Play(engine::MoveTo(*finishMission, {finishShown_.x + FINISH_HIDDEN_X, finishShown_.y}, SPEED))
+        .Play(engine::MoveTo(*finishMission, {finishShown_.x, finishShown_.y + FINISH_DROP}, SPEED))
         .SetEase(engine::Ease::InSine)
         .OnComplete([button] {
           if (button) button->SetActive(false);
@@ -429,6 +442,7 @@ void HUD::HideFinishMission() {
 LOOSE_ENDS_HANDLERS(HUD, engine::Component, ShowInventory, ViewItem, UseItemWithSound, ClickPause, ShowPager,
                     ClickShowPager, ClickSnowMap, EndCircle, EnableInventoryIcon, DisableInventoryIcon, DisableHelp,
                     CleanCornerText, ClickRedPanel, ShowFinishMission, HideFinishMission, ShowRedPanel,
-                    ActivateRedPanel, HideRedPanel)
+                    ActivateRedPanel, HideRedPanel, OverEnterSelectorsInventory, OverExitSelectorsInventory,
+                    ShowCutScene, HideCutScene)
 
 }  // namespace game

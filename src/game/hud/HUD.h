@@ -30,11 +30,11 @@ class HUD : public engine::Component {
   enum class Action { VIEW = 0, USE = 1 };
   static constexpr float SPEED = 0.35f;
   static constexpr float FADE_SPEED = 0.5f;
+  static constexpr float SELECTOR_HOVER_SCALE = 1.1f;
   // The panel's offsets from where the template draws it open.
   static constexpr float OPEN_Y = -1200;
-  // The finish button waits this far right of where it rests, off the screen's edge and level with its place, so
-  // that sliding in and out it never passes over the briefcase above it.
-  static constexpr float FINISH_HIDDEN_X = 300;
+  // The finish button waits this far above where it rests, tucked under the briefcase, and drops to its place.
+  static constexpr float FINISH_DROP = 195;
   static constexpr std::string_view TEMPLATE = "Prefabs/HUD";
 
   ~HUD() override;
@@ -83,8 +83,9 @@ class HUD : public engine::Component {
   void ShowPager();
   void ClickShowPager();
   void SetPagerOn(bool on);
-  void OverEnterSelectorsInventory(engine::Object& obj);
-  void OverExitSelectorsInventory(engine::Object& obj);
+  // The pointer over a VIEW or USE button, and off it: the button by its name.
+  void OverEnterSelectorsInventory(const std::string& button);
+  void OverExitSelectorsInventory(const std::string& button);
   void ClickSnowMap();
   // Ends the tutorial's mask, wherever it points.
   void EndCircle();
@@ -192,9 +193,7 @@ class HUD : public engine::Component {
   // where the slot of that item lies with the briefcase open, in canvas units; it throws without such a slot.
   static const std::map<int, engine::Vec2>& CircleCoordinates();
   CircleMask* Mask() const;
-  bool TutorialMaskShowing() const;  // the keys W, Escape, V and C are ignored meanwhile
-  // The V and C keys: VIEW or USE while the briefcase is open, nothing while the tutorial's mask shows.
-  void SelectorKey(Action action);
+  bool TutorialMaskShowing() const;  // the keys W and Escape are ignored meanwhile
   void SetupCircle(bool init);
   void SetupCircle() { SetupCircle(false); }
   void MoveToNextCircle();

@@ -5,7 +5,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/SceneData.h"
 #include "engine/World.h"
 #include "game/Constants.h"
 #include "game/Game.h"
@@ -51,14 +50,6 @@ class OverlayTimers final : public engine::Component {
 LOOSE_ENDS_HANDLERS(OverlayTimers, engine::Component, SetupAdInterstitialScenes, SetupAdInterstitial,
                     SetupAdDelayedLoaderScenes, IsUserAMonkey)
 
-// A close-up (a scene with a back arrow to its room) is a closer look, not a walk to another room.
-bool IsCloseUp(engine::World& world, std::string_view scene) {
-  engine::SceneLibrary& library = world.Library();
-  if (scene.empty() || !library.SceneExists(scene)) return false;
-  const engine::SceneData* data = library.Scene(scene);
-  return data && std::ranges::any_of(data->objects, [](const engine::ObjectData& o) { return o.name == "BtnBack"; });
-}
-
 }  // namespace
 
 void HUD::FadeScene(float speed, std::string_view scene) {
@@ -97,11 +88,7 @@ engine::Routine HUD::FadeCompleted(float speed) {
   if (!Exists()) co_return;
   const int change = fadeChange_;
   const int wait = Setting(RemoteConfigParams::SceneLoaderWait);
-  // Going into a close-up or back out of it takes only the fade; a loader bar that is due waits for the next change
-  // between rooms.
-  const bool closeUp =
-      IsCloseUp(GetWorld(), GetWorld().SceneName()) || (syncSceneLoad && IsCloseUp(GetWorld(), syncSceneLoad->scene));
-  if (GameController::showDelayedLoaderScenes && !GameController::showInterstitialScenes && !closeUp) {
+  if (GameController::showDelayedLoaderScenes && !GameController::showInterstitialScenes) {
     AdsManager::Instance(GetWorld()).ShowBannerAndCenter();
     engine::Object* bar = fade ? fade->Find("Rect") : nullptr;
     engine::Object* fill = bar ? bar->Find("Fill") : nullptr;

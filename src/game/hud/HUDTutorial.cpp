@@ -29,15 +29,6 @@ bool HUD::TutorialMaskShowing() const {
   return circleMask && circleMask->Active();
 }
 
-void HUD::SelectorKey(Action action) {
-  // Under the mask a key would choose behind the lesson's back, and the next click would land beside its target.
-  if (!showingInventory || TutorialMaskShowing()) return;
-  if (action == Action::VIEW)
-    ViewItem();
-  else
-    UseItem(true);
-}
-
 void HUD::SetupCircle(bool init) {
   if (CircleMask* mask = Mask()) mask->Move(init, circleCoordinates.at(currentCircle));
 }

@@ -12,6 +12,7 @@
 #include "game/Constants.h"
 #include "game/Game.h"
 #include "game/controller/GameController.h"
+#include "game/dialog/DialogHooks.h"
 #include "game/hud/HUD.h"
 #include "game/hud/HudHooks.h"
 #include "game/inventory/BriefcaseRecipeSteps.h"
@@ -261,12 +262,38 @@ void GridItem::ShowPager() {
 }
 
 void GridItem::WatchAd() {
-  // No advert is ever shown, so the hint comes by the fallback path, a frame later, as a granted advert's would.
-  Tools::SetPrefGlobalBool(PREFS_PAGER_USED, true);
+  // The hint follows a rewarded advert watched to its end, or else an interstitial that showed; it reaches the
+  // pager through the controller's queue, as an advert's answer may come from anywhere.
   engine::Handle<GridItem> self = this;
-  GameController::Enqueue([self] {
-    if (self) self->ShowPager();
-  });
+  const auto grant = [self] {
+    Tools::SetPrefGlobalBool(PREFS_PAGER_USED, true);
+    GameController::Enqueue([self] {
+      if (self) self->ShowPager();
+    });
+  };
+  const auto refused = [] {
+    if (dialogHooks().showYesNo)
+      dialogHooks().showYesNo({LookUpText("watch_ad"),
+                               LookUpText("watch_ad_error"),
+                               LookUpText("ButOK"),
+                               LookUpText("ButCancel"),
+                               {},
+                               {},
+                               {}});
+  };
+  const auto afterInterstitial = [grant, refused](int result) { result == 0 ? grant() : refused(); };
+  const auto afterRewarded = [grant, afterInterstitial, refused](bool earned) {
+    if (earned) return grant();
+    // Without an advert service the interstitial counts as shown at once, as on any desktop.
+    if (dialogHooks().showInter)
+      dialogHooks().showInter(afterInterstitial);
+    else
+      grant();
+  };
+  if (dialogHooks().showRewardedAd)
+    dialogHooks().showRewardedAd(afterRewarded);
+  else
+    afterRewarded(false);
 }
 
 void GridItem::OnEnter() {

@@ -10,9 +10,6 @@
 
 namespace game {
 
-namespace {
-
-// The pictures of object `at` and its descendants, placed relative to `at`.
 std::vector<engine::Picture> PicturesOf(const engine::SceneData& sheet, size_t at) {
   std::vector<engine::Vec2> offset(sheet.objects.size());
   std::vector<bool> inside(sheet.objects.size(), false);
@@ -35,8 +32,6 @@ std::vector<engine::Picture> PicturesOf(const engine::SceneData& sheet, size_t a
   }
   return pictures;
 }
-
-}  // namespace
 
 bool ShowItemPicture(engine::Object& image, std::string_view mission, std::string_view item, float size) {
   return ShowSheetPicture(image, "Sprites/" + std::string(mission) + "/Items", item, size);

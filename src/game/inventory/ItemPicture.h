@@ -5,8 +5,12 @@
 #include <string_view>
 
 #include "engine/Object.h"
+#include "engine/SceneData.h"
 
 namespace game {
+
+// The pictures of the sheet's object `at` and its descendants, placed relative to it.
+std::vector<engine::Picture> PicturesOf(const engine::SceneData& sheet, size_t at);
 
 // Gives `image` the pictures of the item, centred on its position and scaled to fit a square of `size` units.
 // False, with the image left blank, when the sheet has no such item.

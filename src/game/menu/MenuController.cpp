@@ -94,10 +94,10 @@ void MenuController::PlaySound(Clip clip, float volume, bool loop) {
   sounds_.Play(clip, Tools::GetPrefGlobalFloat(PREFS_VOLUME_SFX, 1), volume, loop, false);
 }
 
-void MenuController::PlayVoice(Clip clip, float) {
-  // The source goes when the clip ends; the delay only ever kept a silent source alive for longer.
+void MenuController::PlayVoice(Clip clip, float delay) {
+  // The voice starts at once; its source, which the briefing asks after, stays `delay` seconds past its end.
   if (clip.name.empty()) return;
-  sounds_.Play(clip, Tools::GetPrefGlobalFloat(PREFS_VOLUME_VOICES, 1), 1, false, false);
+  sounds_.Play(clip, Tools::GetPrefGlobalFloat(PREFS_VOLUME_VOICES, 1), 1, false, false, delay);
 }
 
 void MenuController::PlayMusic(Clip clip, float volume, bool loop) {

@@ -256,6 +256,7 @@ void ConfigurationModal::OnToggleChanged() {
   const bool on = !Tools::GetPrefGlobalBool(PREFS_FULLSCREEN, true);
   Tools::SetPrefGlobalBool(PREFS_FULLSCREEN, on);
   if (fullscreen) fullscreen->SetKey(on ? "Yes" : "No");
+  if (Services().setFullscreen) Services().setFullscreen(on);
 }
 
 LOOSE_ENDS_HANDLERS(ConfigurationModal, engine::Component, OnClickBack, OnClickBackSilence, OnClickPanel, BackToMenu,

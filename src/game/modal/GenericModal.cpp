@@ -18,6 +18,7 @@ namespace game {
 void GenericModal::OnCreate() {
   ModalBase::OnCreate();
   GetObject().SetName("GenericModal");
+  GetObject().order = SORTING_ORDER;
 }
 
 void GenericModal::Show() {

@@ -12,6 +12,10 @@ class GenericModal : public ModalBase {
  public:
   static inline bool Showing = false;
   static constexpr std::string_view kComingSoonTemplate = "Prefabs/Common/ComingSoonModal";
+  static constexpr std::string_view kComingSoonName = "ComingSoonModal";
+  // A picture modal draws above the overlay, the briefcase and its viewer (layers 5 to 9), whose document it may
+  // show, and below the pause and the question modals (20 and up), which may open over it.
+  static constexpr int SORTING_ORDER = 10;
 
   void OnCreate() override;
   const engine::HandlerTable* Handlers() const override;

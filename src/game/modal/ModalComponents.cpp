@@ -1,6 +1,7 @@
 #include "game/modal/ModalComponents.h"
 
 #include "game/ads/AdsManager.h"
+#include "game/ads/StandInAdvert.h"
 #include "game/config/RemoteConfigManager.h"
 #include "game/menu/MenuController.h"
 #include "game/modal/CanvasGroupFader.h"
@@ -16,12 +17,23 @@
 #include "game/scene/AutoFade.h"
 #include "game/ui/AnimatedText.h"
 #include "game/ui/AspectFilter.h"
+#include "game/ui/Bars.h"
+#include "game/ui/CameraDragMove.h"
+#include "game/ui/CursorInteractive.h"
+#include "game/ui/DesktopStore.h"
+#include "game/ui/DoubleClickHandler.h"
+#include "game/ui/FixedCamera.h"
 #include "game/ui/GridLayout.h"
 #include "game/ui/InputField.h"
 #include "game/ui/MouseEvents.h"
+#include "game/ui/MultiAnimatedText.h"
+#include "game/ui/SceneLoader.h"
+#include "game/ui/SimpleSpriteClick.h"
+#include "game/ui/ToUpperCase.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UICursor.h"
 #include "game/ui/UISlider.h"
+#include "game/ui/ZoomEffect.h"
 
 namespace game {
 
@@ -52,12 +64,25 @@ void RegisterModalComponents(engine::World& world) {
   Add<CoinsModal>(world, "CoinsModal");
   Add<CollectableModal>(world, "CollectableModal");
   Add<InterRewardedModal>(world, "InterRewardedModal");
+  Add<StandInAdvert>(world, "StandInAdvert");
   Add<ConfigurationModal>(world, "ConfigurationModal");
   Add<ControlsUIModal>(world, "ControlsUIModal");
   Add<MenuController>(world, "MenuController");
   Add<AdsManager>(world, "AdsManager");
   Add<RemoteConfigManager>(world, "RemoteConfigManager");
   Add<AutoFade>(world, "AutoFade");
+  // The small kit that a scene's objects carry by name.
+  Add<MultiAnimatedText>(world, "MultiAnimatedText");
+  Add<Bars>(world, "Bars");
+  Add<CameraDragMove>(world, "CameraDragMove");
+  Add<ZoomEffect>(world, "ZoomEffect");
+  Add<SimpleSpriteClick>(world, "SimpleSpriteClick");
+  Add<DoubleClickHandler>(world, "DoubleClickHandler");
+  Add<SceneLoader>(world, "SceneLoader");
+  Add<ToUpperCase>(world, "ToUpperCase");
+  Add<CursorInteractive>(world, "CursorInteractive");
+  Add<FixedCamera>(world, "FixedCamera");
+  Add<DesktopStore>(world, "DesktopStore");
 }
 
 }  // namespace game

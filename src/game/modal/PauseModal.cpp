@@ -81,6 +81,12 @@ void PauseModal::MissionDetails() {
 
 void PauseModal::CleanGameplay() {
   if (MenuController* menu = MenuController::instance()) menu->DestroyAudioSource(menu->mainMenu.name);
+  // The pause goes with the room it paused, but as a closed modal: the screens after it must not find it still open.
+  Tools::ShowBackButton();
+  if (Services().setMultiTouch) Services().setMultiTouch(true);
+  Parameters::SHOWING_MODAL = false;
+  showing = false;
+  AdsManager::Instance(GetWorld()).HideBanner();
   GetObject().Destroy();
   ServiceHooks& hooks = Services();
   if (hooks.cancelMonkeyCode) hooks.cancelMonkeyCode();

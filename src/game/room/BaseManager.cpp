@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "game/Constants.h"
 #include "game/Game.h"
+#include "game/ads/AdsManager.h"
 #include "game/controller/GameController.h"
 #include "game/hud/HUD.h"
 #include "game/hud/HudHooks.h"
@@ -93,13 +94,19 @@ void BaseManager::CombinationFailed() {
   game::Say("does.not.work");
 }
 
+// The advert service decides whether an advert shows; the room changes when it answers, shown or not.
 void BaseManager::ShowInterstitialAndLoadScene(std::string_view scene) {
-  LoadRoom(scene);
+  AdsManager::Instance(GetWorld()).ShowInter([room = std::string(scene)](int) {
+    if (Hooks().loadScene) Hooks().loadScene(room);
+  });
 }
 
 void BaseManager::ShowInterstitialAndLoadScene(std::string_view scene, Clip sound) {
-  PlaySound(sound);
-  LoadRoom(scene);
+  AdsManager::Instance(GetWorld()).ShowInter([room = std::string(scene), sound](int) {
+    if (GameController* controller = GameController::instance(); controller && !controller->IsAudioPlaying(sound))
+      controller->PlaySound(sound);
+    if (Hooks().loadScene) Hooks().loadScene(room);
+  });
 }
 
 void BaseManager::HideTaken(std::string_view item, std::string_view usedKey) {

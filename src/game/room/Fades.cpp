@@ -2,8 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/Skeleton.h"
 #include "engine/Tween.h"
 #include "game/Game.h"
+#include "game/hud/Button.h"
 
 namespace game::Tools {
 
@@ -32,6 +34,49 @@ bool HasPicture(const engine::Object& o) {
   return false;
 }
 
+// The object and its active descendants that draw, parents first; those whose names contain `avoid` are left out.
+void DrawnTree(engine::Object& o, std::string_view avoid, std::vector<engine::Object*>& out) {
+  if (!o.Active()) return;
+  const bool avoided = !avoid.empty() && o.Name().find(avoid) != std::string::npos;
+  if (!o.pictures.empty() && !avoided) out.push_back(&o);
+  for (const auto& child : o.Children()) DrawnTree(*child, avoid, out);
+}
+
+void FadeTree(std::string_view name, std::string_view avoid, float alpha, float speed, Action action) {
+  engine::Object* root = W().Find(name);
+  if (!root) return;
+  std::vector<engine::Object*> tree;
+  DrawnTree(*root, avoid, tree);
+  for (size_t i = 0; i < tree.size(); ++i) Fade(*tree[i], alpha, speed, i + 1 == tree.size() ? action : Action{});
+}
+
+void FadeSkeleton(engine::Skeleton& skeleton, float alpha, float speed, Action action) {
+  if (speed == 0) {
+    skeleton.SetAlpha(alpha);
+    if (action) action();
+    return;
+  }
+  engine::Handle<engine::Skeleton> h(&skeleton);
+  auto tween = engine::FloatTo(
+      &skeleton, [h] { return h ? h->Alpha() : 0.0f; },
+      [h](float a) {
+        if (h) h->SetAlpha(a);
+      },
+      alpha, speed);
+  if (action) tween->OnComplete(std::move(action));
+  W().GetTweens().Play(std::move(tween));
+}
+
+// Skeleton fades take the same short time whatever speed is asked, except none at all.
+constexpr float kSkeletonFade = 0.35f;
+
+void SetButton(std::string_view name, bool shown) {
+  engine::Object* o = W().Find(name);
+  if (!o) return;
+  if (Button* button = o->Get<Button>()) button->SetEnabled(shown);
+  o->alpha = shown ? 1.0f : 0.0f;
+}
+
 // The back button's fades cancel each other, so a quickly closed modal never leaves a close-up without its way out.
 engine::Handle<engine::Tween> backButtonFade;
 
@@ -58,6 +103,15 @@ engine::Object* FindDeepChild(engine::Object& parent, std::string_view name) {
   return parent.FindDeep(name);
 }
 
+void DisableObject(engine::Object* object) {
+  if (object) object->SetActive(false);
+}
+
+void DisableObjectAndExecuteAction(engine::Object* object, const Action& action) {
+  if (action) action();
+  DisableObject(object);
+}
+
 void FadeOutSprite(std::string_view name, bool disableOnFade, float speed, Action action) {
   engine::Object* o = W().Find(name);
   if (!o) return;
@@ -66,6 +120,18 @@ void FadeOutSprite(std::string_view name, bool disableOnFade, float speed, Actio
     if (action) action();
     if (disableOnFade && h) h->SetActive(false);
   });
+}
+
+void FadeOutSprite(std::string_view name, float speed) {
+  FadeOutSprite(name, true, speed);
+}
+
+void FadeOutSprite(std::string_view name, Action action) {
+  FadeOutSprite(name, false, 0.5f, std::move(action));
+}
+
+void FadeOutSprite(std::string_view name, bool disableOnFade, Action action) {
+  FadeOutSprite(name, disableOnFade, 0.35f, std::move(action));
 }
 
 void FadeOutSprite(engine::Object& object, float speed, Action action) {
@@ -77,6 +143,10 @@ void FadeInSprite(std::string_view name, std::string_view parent, float speed, A
   engine::Object* o = W().Find(name);
   if (!o || !HasPicture(*o)) return;
   Fade(*o, 1, speed, std::move(action));
+}
+
+void FadeInSprite(std::string_view name, std::string_view parent, Action action) {
+  FadeInSprite(name, parent, 0.5f, std::move(action));
 }
 
 void FadeInSprite(engine::Object& object, float speed, Action action) {
@@ -102,6 +172,44 @@ void InitSpriteFadedOut(engine::Object& object, bool active) {
   object.SetActive(active);
 }
 
+void FadeOutSpriteWithChildren(std::string_view name, Action action) {
+  engine::Object* root = W().Find(name);
+  if (!root) return;
+  std::vector<engine::Object*> tree;
+  DrawnTree(*root, {}, tree);
+  for (engine::Object* o : tree) Fade(*o, 0, 0.5f, action);
+}
+
+void FadeOutSpriteWithChildren(std::string_view name, std::string_view avoid, float speed, Action action) {
+  FadeTree(name, avoid, 0, speed, std::move(action));
+}
+
+void FadeInSpriteWithChildren(std::string_view name, float speed, std::string_view avoid, Action action) {
+  FadeTree(name, avoid, 1, speed, std::move(action));
+}
+
+void FadeOutSkeleton(engine::Skeleton& skeleton, float speed, std::string_view hide, Action action) {
+  if (!hide.empty()) SetObjectInactive(hide);
+  FadeSkeleton(skeleton, 0, speed == 0 ? 0 : kSkeletonFade, std::move(action));
+}
+
+void FadeInSkeleton(engine::Skeleton& skeleton, float speed, engine::Object* show, Action action) {
+  if (show) show->SetActive(true);
+  FadeSkeleton(skeleton, 1, speed == 0 ? 0 : kSkeletonFade, std::move(action));
+}
+
+void FadeInSkeleton(engine::Skeleton& skeleton) {
+  FadeSkeleton(skeleton, 1, 0.5f, {});
+}
+
+void FadeOutSkeleton(engine::Skeleton& skeleton, std::string_view hide, Action action) {
+  FadeOutSkeleton(skeleton, 0.1f, hide, std::move(action));
+}
+
+void FadeInSkeleton(engine::Skeleton& skeleton, engine::Object* show, Action action) {
+  FadeInSkeleton(skeleton, 0.1f, show, std::move(action));
+}
+
 void FadeOutUIImage(engine::Object& object, float speed, Action action) {
   Fade(object, 0, speed, std::move(action));
 }
@@ -113,6 +221,33 @@ void FadeInUIImage(engine::Object& object, float speed, Action action, float int
 void InitUIImageFadedOut(engine::Object& object, bool active) {
   object.alpha = 0;
   object.SetActive(active);
+}
+
+void FadeOutUIImage(std::string_view name, float speed, Action action) {
+  if (engine::Object* o = W().Find(name)) FadeOutUIImage(*o, speed, std::move(action));
+}
+
+void FadeInUIImage(std::string_view name, float speed, Action action) {
+  engine::Object* o = W().Find(name);
+  if (!o) return;
+  o->SetActive(true);
+  FadeInUIImage(*o, speed, std::move(action));
+}
+
+void FadeInUIImage(std::string_view name, std::string_view parent, float speed, Action action) {
+  if (engine::Object* o = SetObjectActive(name, parent)) FadeInUIImage(*o, speed, std::move(action));
+}
+
+void InitUIImageFadedOut(std::string_view name) {
+  if (engine::Object* o = W().Find(name)) InitUIImageFadedOut(*o);
+}
+
+void HideButton(std::string_view name) {
+  SetButton(name, false);
+}
+
+void ShowButton(std::string_view name) {
+  SetButton(name, true);
 }
 
 void HideBackButton() {

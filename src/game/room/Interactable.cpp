@@ -2,10 +2,12 @@
 
 #include "engine/World.h"
 #include "game/controller/GameController.h"
+#include "game/cues/Spotlights.h"
 #include "game/hud/HUD.h"
 #include "game/hud/HudHooks.h"
 #include "game/inventory/GridItem.h"
 #include "game/inventory/GridManager.h"
+#include "game/menu/MenuController.h"
 #include "game/room/BaseManager.h"
 
 namespace game {
@@ -45,13 +47,20 @@ void Interactable::OnPointer(const engine::PointerEvent& event) {
 }
 
 void Interactable::OnPointerClick(const engine::PointerEvent&) {
-  if (multitouch || blocked || (Hooks().fadingOut && Hooks().fadingOut())) return;
+  if (multitouch || (Hooks().fadingOut && Hooks().fadingOut())) return;
+  // Whatever the click does, the lights have told the player what they could.
+  if (Tools::showingSpotlights) Tools::HideSpotlights();
+  if (blocked) return;
   click = true;
   if (GetObject().HasTag("Dummy")) return;
   CancelInvoke("ShowCornerText");
   GridManager* grid = Grid();
-  if (grid && grid->selectedItem) return DoCombination();
-  for (const engine::Call& call : GetObject().attributes.click) GetWorld().Dispatch(call, &GetObject());
+  if (grid && grid->selectedItem)
+    DoCombination();
+  else
+    for (const engine::Call& call : GetObject().attributes.click) GetWorld().Dispatch(call, &GetObject());
+  // The hand over a hotspot would stay when the hotspot goes or the room changes under it.
+  if (MenuController* menu = MenuController::instance()) menu->SetDefaultCursor();
 }
 
 void Interactable::OnPointerDown(const engine::PointerEvent& event) {

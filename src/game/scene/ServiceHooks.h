@@ -32,9 +32,11 @@ struct ServiceHooks {
   // The text store: drop it on leaving a mission, and read the stored language's table anew.
   std::function<void()> dropTextStore;
   std::function<void()> reloadLocalizedText;
-  // The platform: two-finger touch on or off, the system cursor's picture, and an address for the browser.
+  // The platform: two-finger touch on or off, the system cursor's picture, the window, and an address for the browser.
   std::function<void(bool enabled)> setMultiTouch;
   std::function<void(std::string_view picture)> setCursor;
+  // The window: full screen or windowed, at once.
+  std::function<void(bool fullscreen)> setFullscreen;
   std::function<void(std::string_view address)> openUrl;
 };
 

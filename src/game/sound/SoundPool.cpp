@@ -10,7 +10,7 @@ std::string File(Clip clip) {
 }
 }  // namespace
 
-void SoundPool::Play(Clip clip, float setting, float factor, bool loop, bool music) {
+void SoundPool::Play(Clip clip, float setting, float factor, bool loop, bool music, double linger) {
   if (!world_) return;
   engine::SoundDevice& device = world_->Sound();
   Source s;
@@ -20,7 +20,7 @@ void SoundPool::Play(Clip clip, float setting, float factor, bool loop, bool mus
   s.loop = loop;
   s.music = music;
   s.voice = device.Play(File(clip), s.volume, loop);
-  s.ends = world_->Time() + std::max<double>(device.Length(File(clip)), minimumLife_);
+  s.ends = world_->Time() + std::max<double>(device.Length(File(clip)) + linger, minimumLife_);
   sources_.push_back(s);
 }
 
@@ -95,6 +95,15 @@ void SoundPool::SetVolume(std::string_view name, float volume) {
   for (auto& s : sources_) {
     if (s.clip.name != name) continue;
     s.volume = volume;
+    Apply(s);
+  }
+}
+
+void SoundPool::Retune(std::string_view name, float setting, float factor) {
+  for (auto& s : sources_) {
+    if (s.clip.name != name) continue;
+    s.factor = factor;
+    s.volume = setting * factor;
     Apply(s);
   }
 }

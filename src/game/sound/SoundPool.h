@@ -33,8 +33,8 @@ class SoundPool {
   SoundPool& operator=(const SoundPool&) = delete;
   ~SoundPool() { DestroyAll(); }
 
-  // Plays on a new source at setting × factor.
-  void Play(Clip clip, float setting, float factor, bool loop, bool music);
+  // Plays on a new source at setting × factor; a one-shot's source stays `linger` seconds past its clip.
+  void Play(Clip clip, float setting, float factor, bool loop, bool music, double linger = 0);
   bool IsPlaying(std::span<const Clip> clips) const;
   bool IsPlaying(Clip clip) const { return IsPlaying(std::span(&clip, 1)); }
   bool IsPlayingNamed(std::string_view name) const;
@@ -45,6 +45,8 @@ class SoundPool {
   void Pause(std::string_view name);
   bool Resume(std::string_view name);
   void SetVolume(std::string_view name, float volume);
+  // Every source of that name at setting × factor, which it keeps for later slider moves.
+  void Retune(std::string_view name, float setting, float factor);
   void PauseAll();
   void ResumeAll();
   // Every effect (or every piece of music) at setting × its own factor.

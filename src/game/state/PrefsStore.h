@@ -1,5 +1,5 @@
 // The saved game as the game reads and writes it: JSON values by key, each kept encrypted and tagged in the
-// preference file. An entry that fails its check reads as absent.
+// preference file, and whole records indexed beside them. An entry that fails its check reads as absent.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include "engine/PreferenceStore.h"
 #include "game/state/Store.h"
 #include "vosk/Prefs.h"
+#include "vosk/PrefsNew.h"
 
 namespace game {
 
@@ -20,6 +21,11 @@ class PrefsStore final : public Store {
   void Delete(std::string_view key) override;
   void Save() override;
   bool SaveFailed() const override { return file_->SaveFailed(); }
+  // Records go through the record store: the same entries, listed in its "_keys" index, and an entry that is
+  // forged or cannot be decrypted is reported as the store reports it.
+  std::optional<Json> GetRecord(std::string_view key) const override;
+  void SetRecord(std::string_view key, const Json& value) override;
+  void DeleteRecord(std::string_view key) override;
 
   engine::PreferenceStore& File() { return *file_; }
   // The same entries as the backend client reads them (its player id lives among them).
@@ -28,6 +34,7 @@ class PrefsStore final : public Store {
  private:
   std::unique_ptr<engine::PreferenceStore> file_;
   vosk::Prefs prefs_;
+  vosk::PrefsNew records_;
 };
 
 }  // namespace game

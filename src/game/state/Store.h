@@ -23,6 +23,11 @@ class Store {
   virtual void Save() = 0;
   // True while the last save did not reach the disk; the one after it writes everything.
   virtual bool SaveFailed() const { return false; }
+  // A whole record (the player's account) as one entry that the saved game also lists in its index of records, so
+  // that the records travel together. A store without such an index keeps it as a plain entry.
+  virtual std::optional<Json> GetRecord(std::string_view key) const { return Get(key); }
+  virtual void SetRecord(std::string_view key, const Json& value) { Set(key, value); }
+  virtual void DeleteRecord(std::string_view key) { Delete(key); }
 };
 
 class MemoryStore final : public Store {

@@ -259,6 +259,22 @@ void Tools::DeleteAllPrefs(std::string_view mission) {
 Json Tools::GetMissionState(std::string_view mission) {
   return State(mission);
 }
+std::vector<std::string> Tools::GetPrefsMission(std::string_view mission) {
+  std::vector<std::string> names;
+  const Json state = State(mission);
+  if (state.is_object())
+    for (const auto& [name, value] : state.items()) names.push_back(name);
+  return names;
+}
+int Tools::GetPrefsMissionCount(std::string_view mission) {
+  return static_cast<int>(GetPrefsMission(mission).size());
+}
+int Tools::GetPrefsMissionCount() {
+  return GetPrefsMissionCount(Current());
+}
+void Tools::DeleteAllPrefs() {
+  DeleteAllPrefs(Current());
+}
 
 void Tools::AddProgressPref(std::string_view key, float weight) {
   const bool isNew = !ContainsProgressPref(key);
@@ -340,6 +356,24 @@ std::vector<std::string> Tools::GetAllMissions() {
   std::vector<std::string> out;
   for (const Mission* m : Game::Current().Missions()) out.emplace_back(m->name);
   return out;
+}
+
+namespace {
+bool LanguageIs(std::string_view code) {
+  return Tools::GetPrefGlobalString(PREFS_LANGUAGE, "en") == code;
+}
+}  // namespace
+bool Tools::IsArabicLanguage() {
+  return LanguageIs("ar");
+}
+bool Tools::IsKoreanLanguage() {
+  return LanguageIs("kr");
+}
+bool Tools::IsChineseLanguage() {
+  return LanguageIs("ch");
+}
+bool Tools::IsJapaneseLanguage() {
+  return LanguageIs("jp");
 }
 
 bool Tools::IsEmailLoggedIn() {

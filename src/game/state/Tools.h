@@ -54,6 +54,12 @@ void SetPrefIntArray(std::string_view mission, std::string_view key, const std::
 void DeletePrefsKey(std::string_view mission, std::string_view key);
 void DeleteAllPrefs(std::string_view mission);
 Json GetMissionState(std::string_view mission);
+// The names of the keys a mission has stored, in stored order, and how many there are; without a mission, the current
+// one.
+std::vector<std::string> GetPrefsMission(std::string_view mission);
+int GetPrefsMissionCount(std::string_view mission);
+int GetPrefsMissionCount();
+void DeleteAllPrefs();
 
 // Progress points.
 void AddProgressPref(std::string_view key, float weight);
@@ -79,7 +85,11 @@ int GetMissionExtrasPercentage(std::string_view mission);
 std::vector<std::string> GetHelpValues(std::string_view mission);
 std::vector<std::string> GetAllMissions();
 
-// Player state.
+// Player state. The language tests are for what a script needs besides its texts: direction, line breaking, fonts.
+bool IsArabicLanguage();
+bool IsKoreanLanguage();
+bool IsChineseLanguage();
+bool IsJapaneseLanguage();
 bool IsEmailLoggedIn();
 void EmailSignOut();
 int GetCoins();

@@ -30,10 +30,12 @@ void TutorialSteps::Frame(HUD& hud, CircleMask& mask) {
   const bool viewing = open && hud.selectedAction == HUD::Action::VIEW;
   const bool opened = open && !wasOpen_;
   const bool viewChosen = viewing && !wasViewing_;
+  const bool useChosen = open && wasViewing_ && !viewing;
   wasOpen_ = open;
   wasViewing_ = viewing;
   if (opened) Opened(hud);
   if (viewChosen && mask.IsShowing()) ViewChosen(hud, mask);
+  if (useChosen && mask.IsShowing()) UseChosen(hud);
 }
 
 void TutorialSteps::Opened(HUD& hud) {
@@ -60,6 +62,15 @@ void TutorialSteps::ViewChosen(HUD& hud, CircleMask& mask) {
   hud.currentCircle = 12;
   Tools::SetPrefInt(HELP_CIRCLE, 12);
   mask.MoveSpecificItem(hud.SlotVector(VIEW_LESSON_ITEM));
+}
+
+// USE chosen again (the C key) while the hole waits on the bucket would make the next click choose it and close the
+// briefcase under the mask: the lesson goes back to the VIEW button instead.
+void TutorialSteps::UseChosen(HUD& hud) {
+  if (hud.currentCircle != 12) return;
+  hud.currentCircle = 11;
+  Tools::SetPrefInt(HELP_CIRCLE, 11);
+  hud.SetupCircle();
 }
 
 bool TutorialSteps::ThroughTheDark(const HUD& hud) {

@@ -1,6 +1,6 @@
 // The lessons of the first mission, step by step: which moments of the briefcase move the tutorial on while its
-// mask shows (opening it, choosing VIEW), and what the hole lets a click through to at each step, so that a click
-// beside the lesson's target cannot close the briefcase or drop the chosen item and strand the player.
+// mask shows (opening it, choosing VIEW, or USE again), and what the hole lets a click through to at each step, so that
+// a click beside the lesson's target cannot close the briefcase or drop the chosen item and strand the player.
 #pragma once
 
 #include <array>
@@ -50,6 +50,7 @@ class TutorialSteps {
  private:
   static void Opened(HUD& hud);
   static void ViewChosen(HUD& hud, CircleMask& mask);
+  static void UseChosen(HUD& hud);
   bool wasOpen_ = false;
   bool wasViewing_ = false;
 };

@@ -106,6 +106,11 @@ void AnimatedText::Hide() {
   time = 0;
 }
 
+void AnimatedText::Stop() {
+  if (showing) animating = false;
+  showing = hiding = false;
+}
+
 void AnimatedText::OnFixedStep() {
   if (!uiText) return;
   const float step = engine::World::kFixedStep;

@@ -41,6 +41,8 @@ class AnimatedText : public engine::Component {
   void SetText(std::string_view text);
   void RestoreText();
   void Hide();
+  // Stops typing or wiping where it is, the callback unrun.
+  void Stop();
 
   bool Showing() const { return showing; }
   bool Hiding() const { return hiding; }

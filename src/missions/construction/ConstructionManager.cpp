@@ -5,6 +5,7 @@
 
 #include "game/Constants.h"
 #include "game/achievements/Achievements.h"
+#include "game/config/Parameters.h"
 #include "game/controller/GameController.h"
 #include "game/cues/OnceOnlyCues.h"
 #include "game/hint/Pager.h"
@@ -65,6 +66,8 @@ LOOSE_ENDS_HANDLERS(ConstructionManager, game::BaseManager, PickUpKeys, PickUpDe
 
 void ConstructionManager::OnCreate() {
   BaseManager::OnCreate();
+  // The screens around the site (the briefing, the report) show the tutorial from here on.
+  game::Parameters::SELECTED_MISSION = std::string(CHAPTER_CONSTRUCTION);
   for (int i = 1; i <= kLamps; ++i) lights_.emplace_back(Tools::Find("Lamp" + std::to_string(i)));
   beam1_ = GetWorld().SceneRoot().FindDeep("Beam1");
   beam2_ = GetWorld().SceneRoot().FindDeep("Beam2");

@@ -78,7 +78,7 @@ void TerraceManager::ClickTankCap() {
   if (!Ladder()) return Shout("terrace.no.ladder");
   if (tankFading_) return;
   tankFading_ = true;
-  Play(Sound::metalSlide1);
+  Play(Sound::doorCabinetClose);
   FadeOut(kTankCap, Then(this, &TerraceManager::EndFade));
   FadeIn(kFloorCap);
   Set(PREFS_HOTEL_TANK_CAP_IN_FLOOR);

@@ -235,7 +235,7 @@ void CorridorManager::DoGuardDead(bool hit, bool paranoid) {
     Appear("Newspaper", game::SCENE_ELEMENTS, fade);
     Appear("Blood", game::SCENE_ELEMENTS, fade);
   } else {
-    Appear("SecDeadCoffee", game::PEOPLE);
+    Appear("SecDeadCoffee", game::SCENE_ELEMENTS);
     if (!coffeeDeath) Tools::ShoutOnlyOnce(kDeadGuardShown, "corridor.dead.guard");
     Tools::SetObjectActive("Newspaper", game::SCENE_ELEMENTS);
   }

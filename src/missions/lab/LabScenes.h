@@ -10,6 +10,8 @@ inline constexpr std::string_view SCENE_LAB_WORKROOM = "WorkRoom";
 inline constexpr std::string_view SCENE_LAB_ENGINEROOM = "EngineRoom";
 inline constexpr std::string_view SCENE_LAB_CORRIDOR = "Corridor";
 inline constexpr std::string_view SCENE_LAB_SHELF = "Shelf";
+// The clock screen that the lab's timed steps are to show; it is no room, so it is not listed below.
+inline constexpr std::string_view SCENE_LAB_TIMER = "Timer";
 
 // Every room above, in this order.
 inline constexpr std::array<std::string_view, 4> ROOMS = {

@@ -37,6 +37,11 @@ int Roads(int node) {
   return ROADS[static_cast<size_t>(ValidNode(node) - 1)];
 }
 
+std::optional<int> SafeRoad(int node) {
+  if (node < 1 || node > NODES) return std::nullopt;
+  return SAFE_ROADS[static_cast<size_t>(node - 1)];
+}
+
 std::optional<int> RoadUnderDetector(int roads, float t) {
   std::span<const RoadWindows> windows;
   if (roads == 2) windows = kTwo;

@@ -18,6 +18,8 @@ inline constexpr float DETECTOR_DURATION = 5.3333335f;
 // A stored node outside the field reads as its first node.
 int ValidNode(int stored);
 int Roads(int node);
+// The safe road of a node; none past the last node, where the fixer is already on his way to the landing site.
+std::optional<int> SafeRoad(int node);
 // The road under the head at sweep time t (0 to DETECTOR_DURATION) over a node of that many roads; none in the gaps
 // between roads.
 std::optional<int> RoadUnderDetector(int roads, float t);

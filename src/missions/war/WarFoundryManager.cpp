@@ -403,9 +403,6 @@ void WarFoundryManager::DoCombination(const game::GridItem& item, const game::In
   if (pair.Is(Items::DEAD_BODY, Items::CONVEYER)) return LayBody();
   if (pair.Is(Items::DEAD_BODY, Items::CONTAINER)) return Shout("use.body.on.container");
   if (pair.Is(Items::DEAD_BODY, Items::OVEN)) return Shout("use.body.on.oven");
-  if (pair.Is(Items::OVEN, Items::JAR)) return Shout("use.jar.on.oven");
-  if (pair.Is(Items::OVEN, Items::SPARK_PLUG) || pair.Is(Items::OVEN, Items::CLEAN_SPARK_PLUG))
-    return Shout("use.spark.plug.on.oven");
   if (pair.Is(Items::CATERPILLAR_TRACK, Items::CONVEYER)) {
     Take(Items::CATERPILLAR_TRACK);
     PlaySound(Sound::metalMechanism1);

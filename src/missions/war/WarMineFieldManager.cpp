@@ -66,12 +66,15 @@ void WarMineFieldManager::RestoreSceneState() {
 }
 
 void WarMineFieldManager::OnFrame() {
-  if (!metalDetector_) return;
+  // Once a safe road is taken the fixer walks on: the detector swings, but nothing under it counts any more.
+  if (!metalDetector_ || walkingOn_) return;
   const float t = 2 * metalDetector_->Time(0);
   const std::optional<int> road = mine_field::RoadUnderDetector(roads_, t);
   if (!road || *road == currentRoad_) return;
   currentRoad_ = *road;
-  if (currentRoad_ == mine_field::SAFE_ROADS[static_cast<size_t>(currentNode_ - 1)]) return StopBlink();
+  const std::optional<int> safe = mine_field::SafeRoad(currentNode_);
+  if (!safe) return;
+  if (currentRoad_ == *safe) return StopBlink();
   Blink();
   hapticFeedback_.Execute();
 }
@@ -85,7 +88,7 @@ void WarMineFieldManager::Blink() {
 }
 
 void WarMineFieldManager::StopBlink() {
-  metalDetector_->Clear(kBlinkTrack);
+  if (metalDetector_) metalDetector_->Clear(kBlinkTrack);
   Controller().DestroyAudioSource(Sound::tap);
 }
 
@@ -101,6 +104,8 @@ void WarMineFieldManager::ClickRoad(const std::string& value) {
   if (index >= 0 && index < mine_field::NODES && mine_field::SAFE_ROADS[static_cast<size_t>(index)] == road) {
     const int node = mine_field::ValidNode(Tools::GetPrefInt(PREFS_WAR_MINES_NODE, 1));
     currentNode_ = node + 1;
+    walkingOn_ = true;
+    StopBlink();
     if (node == mine_field::NODES) {
       Set(PREFS_WAR_MINES_SOLVED);
       return ToHelocipter();

@@ -32,6 +32,7 @@ class WarMineFieldManager : public WarRoom {
   int currentNode_ = 1;
   int currentRoad_ = 0;
   int roads_ = 2;
+  bool walkingOn_ = false;
 };
 
 }  // namespace missions::war

@@ -86,20 +86,6 @@ constexpr std::string_view PAIRS[] = {
     "KitchenStove_SparkPlug",
     "Rope_Jar",
     "Rope_FuelCapJeep",
-    // Ours: the dry bike answers the jar and the hose.
-    "FuelCapBike_Jar",
-    "Bike_Jar",
-    "Seat_Jar",
-    "FuelCapBike_Hose",
-    "Bike_Hose",
-    "Seat_Hose",
-    // Ours: the empty jar and the spark plug at the oven, the plug on the jeep itself.
-    "Oven_Jar",
-    "Oven_SparkPlug",
-    "Oven_CleanSparkPlug",
-    "Jeep_SparkPlug",
-    "FuelCapJeep_SparkPlug",
-    "Jeep_CleanSparkPlug",
 };
 }  // namespace
 

@@ -20,30 +20,6 @@ bool WithTool(std::string_view key, std::string_view part) {
   return Equals(key, "Screwdriver", part) || Equals(key, "Pliers", part);
 }
 
-// Pairs a player tries in the briefcase that make nothing, each with its own reason.
-struct Refusal {
-  std::string_view one, two, line;
-};
-constexpr Refusal REFUSALS[] = {
-    {"Gunpowder", "Jar", "use.gunpowder.on.jar"},
-    {"Gunpowder", "JarFuel", "use.gunpowder.on.fuel"},
-    {"Gunpowder", "JarFuelRope", "use.gunpowder.on.fuel"},
-    {"SparkPlug", "Jar", "use.spark.plug.on.jar"},
-    {"CleanSparkPlug", "Jar", "use.spark.plug.on.jar"},
-    {"SparkPlug", "JarFuel", "use.spark.plug.on.jar"},
-    {"CleanSparkPlug", "JarFuel", "use.spark.plug.on.jar"},
-    {"SparkPlug", "Gunpowder", "use.spark.plug.on.gunpowder"},
-    {"CleanSparkPlug", "Gunpowder", "use.spark.plug.on.gunpowder"},
-    {"SparkPlug", "Bullets", "use.spark.plug.on.gunpowder"},
-    {"CleanSparkPlug", "Bullets", "use.spark.plug.on.gunpowder"},
-    {"SparkPlug", "Pliers", "use.pliers.on.spark.plug"},
-    {"MetalBrush", "CleanSparkPlug", "use.brush.on.clean.plug"},
-    {"Torch", "Bullets", "use.torch.on.bullets"},
-    {"Hose", "JarFuel", "use.hose.on.jar.fuel"},
-    {"Battery", "SparkPlug", "use.battery.on.spark.plug"},
-    {"Battery", "CleanSparkPlug", "use.battery.on.spark.plug"},
-};
-
 bool Assembly(game::RecipeSteps& steps) {
   if (!game::Tools::ContainsProgressPref(DISCOVERED)) return false;
   steps.Say("already.know.the.way");
@@ -116,10 +92,6 @@ bool DoWarItemsCombinations(std::string_view key, game::RecipeSteps& steps) {
     return true;
   }
   if (Equals(key, "Battery", "Coil")) return steps.Say("use.battery.on.coil"), true;
-  // Other jobs have jars and batteries too; these reasons belong to the border post only.
-  if (game::Tools::GetCurrentMission() != CHAPTER_WAR) return false;
-  for (const Refusal& refusal : REFUSALS)
-    if (Equals(key, refusal.one, refusal.two)) return steps.Say(refusal.line), true;
   return false;
 }
 

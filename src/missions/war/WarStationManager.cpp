@@ -168,9 +168,6 @@ void WarStationManager::DoCombination(const game::GridItem& item, const game::In
     if (pair.Is(Items::SPEAKER, wall)) return ReturnSpeaker();
   if (pair.Is(Items::MINE_FIELD, Items::METAL_DETECTOR)) return ToMineField();
   if (pair.Is(Items::MINE_FIELD, Items::COIL)) return Shout("use.coil.on.mine.field");
-  // The bike is dry: the fuel lies in the jeep's tank, and these say so.
-  if (onBike(Items::JAR)) return Shout("use.jar.on.bike");
-  if (onBike(Items::HOSE)) return Shout("use.hose.on.bike");
   Shout("does.not.work");
 }
 

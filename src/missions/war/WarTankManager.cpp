@@ -23,10 +23,8 @@ using Items = WarItems;
 namespace {
 
 constexpr int kWheels = 8;
-// The tow: both vehicles leave to the left by this much, and the jeep comes back alone. They drive out past the near
-// corner of the yard, down the screen as they go, so the tank passes below the foundry's door and not over it.
+// The tow: both vehicles leave to the left by this much, at the height they stand, and the jeep comes back alone.
 constexpr float kTowDistance = 3514;
-constexpr float kTowDrop = 600;
 constexpr float kTowSeconds = 6;
 constexpr float kBackSeconds = 2;
 constexpr const char* kRunLeft = "run-left";
@@ -211,10 +209,10 @@ void WarTankManager::MoveJeep() {
   if (jeep_) jeep_->Play(kRunLeft, true);
   engine::Tweens& tweens = GetWorld().GetTweens();
   if (jeepOver_)
-    tweens.Play(engine::MoveTo(*jeepOver_, jeepHome_ - engine::Vec2{kTowDistance, kTowDrop}, kTowSeconds))
+    tweens.Play(engine::MoveTo(*jeepOver_, jeepHome_ - engine::Vec2{kTowDistance, 0}, kTowSeconds))
         .SetEase(engine::Ease::InSine);
   if (!tank_) return JeepBack();
-  tweens.Play(engine::MoveTo(*tank_, tankHome_ - engine::Vec2{kTowDistance, kTowDrop}, kTowSeconds))
+  tweens.Play(engine::MoveTo(*tank_, tankHome_ - engine::Vec2{kTowDistance, 0}, kTowSeconds))
       .SetEase(engine::Ease::InSine)
       .SetOwner(this)
       .OnComplete(Then(this, &WarTankManager::JeepBack));
@@ -267,12 +265,9 @@ void WarTankManager::DoCombination(const game::GridItem& item, const game::Inter
     PickUp(Items::JAR_FUEL);
     return;
   }
-  if (pair.Is(Items::HOOD, Items::SPARK_PLUG) || pair.Is(Items::JEEP, Items::SPARK_PLUG) ||
-      pair.Is(Items::FUEL_CAP_JEEP, Items::SPARK_PLUG))
-    return Shout("hood.use.spark.plug");
+  if (pair.Is(Items::HOOD, Items::SPARK_PLUG)) return Shout("hood.use.spark.plug");
   if (pair.Is(Items::ROPE, Items::FUEL_CAP_JEEP)) return Shout("use.rope.on.fuel.cap");
-  if (pair.Is(Items::HOOD, Items::CLEAN_SPARK_PLUG) || pair.Is(Items::FUEL_CAP_JEEP, Items::CLEAN_SPARK_PLUG) ||
-      pair.Is(Items::JEEP, Items::CLEAN_SPARK_PLUG)) {
+  if (pair.Is(Items::HOOD, Items::CLEAN_SPARK_PLUG) || pair.Is(Items::FUEL_CAP_JEEP, Items::CLEAN_SPARK_PLUG)) {
     if (movingJeep) return;
     if (!Is(PREFS_WAR_JEEP_HOOD_OPEN)) return Shout("hood.closed");
     Take(Items::CLEAN_SPARK_PLUG);

@@ -16,7 +16,7 @@ TEST_F(ConfigTest, ASecondCopyDestroysItselfAndTheTableHasOneEntryPerSetting) {
   Frames();
   EXPECT_EQ(world.FindAll("RemoteConfigManager").size(), 1u);
   EXPECT_EQ(&RemoteConfigManager::Instance(world), &first);
-  EXPECT_EQ(first.defaults.size(), 12u);
+  EXPECT_EQ(first.defaults.size(), 14u);
 }
 
 TEST_F(ConfigTest, SettingsAnswerTheirDefaultsAndAnUnknownOneReadsEmpty) {

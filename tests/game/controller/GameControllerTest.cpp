@@ -4,13 +4,21 @@
 
 #include "ControllerFixture.h"
 #include "engine/ParticleSystem.h"
+#include "game/GameServices.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/StandInAdvert.h"
+#include "game/ads/StandInAdverts.h"
 #include "game/config/Parameters.h"
+#include "game/controller/MissionEnd.h"
+#include "game/cues/Spotlights.h"
 #include "game/dialog/DialogHooks.h"
 #include "game/dialog/ModalInput.h"
 #include "game/hint/HintOffer.h"
 #include "game/inventory/ItemsManager.h"
+#include "game/menu/MenuController.h"
 #include "game/modal/PauseModal.h"
+#include "game/room/BaseManager.h"
+#include "game/ui/UICursor.h"
 
 namespace game {
 namespace {
@@ -86,18 +94,159 @@ TEST_F(GameControllerTest, AnEscapeThatAModalUsedDoesNotReachThePause) {
   EXPECT_EQ(world.FindAll("PauseModal").size(), 1u) << "the options go back to one pause, which stays";
 }
 
-TEST_F(GameControllerTest, VAndCSwitchTheBriefcaseOnlyWhileItIsOpenAndTheMaskIsOff) {
+TEST_F(GameControllerTest, VAndCSwitchTheBriefcaseWhileItIsOpenAlsoUnderTheMask) {
   Release({Key::V});
   EXPECT_EQ(hud->selectedAction, HUD::Action::USE) << "closed briefcase";
   hud->showingInventory = true;
   hud->circleMask->SetActive(true);
   Release({Key::V});
-  EXPECT_EQ(hud->selectedAction, HUD::Action::USE) << "under the tutorial's mask";
+  EXPECT_EQ(hud->selectedAction, HUD::Action::VIEW) << "under the tutorial's mask";
+  Release({Key::C});
+  EXPECT_EQ(hud->selectedAction, HUD::Action::USE);
   hud->circleMask->SetActive(false);
   Release({Key::V, Key::C});
   EXPECT_EQ(hud->selectedAction, HUD::Action::VIEW) << "V wins over C in one frame";
   Release({Key::C});
   EXPECT_EQ(hud->selectedAction, HUD::Action::USE);
+}
+
+TEST_F(GameControllerTest, ARoomsRetuneOfALoopOutlastsTheEffectsSlider) {
+  Tools::SetPrefGlobalFloat(PREFS_VOLUME_SFX, 0.5f);
+  PlayLoop();
+  controller->SetAudioVolume(Clip{"rain"}, 0.4f);
+  EXPECT_FLOAT_EQ(controller->Sounds().Sources().at(0).volume, 0.2f);
+  controller->SetAllFxVolume(1);
+  EXPECT_FLOAT_EQ(controller->Sounds().Sources().at(0).volume, 0.4f) << "the slider scales the retune";
+}
+
+TEST_F(GameControllerTest, TheOpenBriefcasePutsTheLightsOutHoldsTwoFingersOffAndItsSelectorsSound) {
+  MenuController& menu = MenuController::Ensure(world);
+  engine::Object& light = world.SceneRoot().AddChild("DeskSpot");
+  light.AddTag(std::string(Tools::SPOTLIGHT_TAG));
+  light.pictures.push_back({"pictures/Room/DeskSpot.webp", {-50, -50, 50, 50}});
+  Tools::ShowSpotlights();
+  Run(0.4);
+  ASSERT_EQ(light.alpha, 1);
+  hud->ShowInventory();
+  EXPECT_FALSE(Tools::showingSpotlights);
+  EXPECT_EQ(light.alpha, 0);
+  EXPECT_FALSE(world.MultiTouch());
+  Run(0.5);
+
+  // The pointer over the VIEW button: the hover's click, and the button a little larger.
+  engine::Object& view = *hud->viewButton;
+  const engine::Box box = view.hit->Offset(view.WorldPosition());
+  const engine::Vec2 at = world.GetViewport().ToPixels(world.GetCamera().Transform().Apply(box.Centre()));
+  const engine::InputEvent move{engine::PointerMove{at.x, at.y}};
+  world.Frame(0.02, std::span(&move, 1));
+  EXPECT_TRUE(menu.Sounds().IsPlaying(menu.mouseOver));
+  EXPECT_FLOAT_EQ(view.scale.x, HUD::SELECTOR_HOVER_SCALE);
+
+  hud->HideInventory();
+  Run(0.5);
+  EXPECT_TRUE(world.MultiTouch());
+  Tools::showingSpotlights = false;
+}
+
+// The idle cue as the game plugs it in: a minute without progress blinks the pager (with its tone), and the timer is
+// armed again for the next minute; a hint already read, or the tutorial's mission, gets no blink.
+TEST_F(GameControllerTest, AMinuteWithoutProgressBlinksThePagerEveryMinute) {
+  InstallGameServices();
+  const auto reminded = [this](double seconds) {
+    Run(seconds);
+    return hud->animatingHint;
+  };
+  EXPECT_FALSE(reminded(59));
+  EXPECT_TRUE(reminded(1.5));
+  EXPECT_FALSE(GameController::isUserAMonkey);
+  EXPECT_FALSE(reminded(58)) << "the blink takes 2 s";
+  EXPECT_TRUE(reminded(2.5)) << "armed again";
+
+  const HintOffer hints("Hotel");
+  Tools::SetPrefBool("Hotel", hints.HintKey(hints.GetPrefHelp()), true);
+  EXPECT_FALSE(reminded(61)) << "the next hint is read";
+  Tools::SetPrefGlobalString(PREFS_CURRENT_MISSION, "Construction");
+  controller->currentMission = "Construction";
+  EXPECT_FALSE(reminded(61)) << "the tutorial";
+  dialogHooks() = {};
+}
+
+// The pager icon is lit from the overlay's first frame when the hint it would give next has not been read.
+TEST_F(GameControllerTest, ANewOverlayLightsThePagerWhileItsNextHintIsUnread) {
+  const auto lit = [this] { return hud->pagerIcon->Find("PagerOn")->ActiveSelf(); };
+  EXPECT_TRUE(lit());
+  const HintOffer hints("Hotel");
+  Tools::SetPrefBool("Hotel", hints.HintKey(hints.GetPrefHelp()), true);
+  HUD::DestroyIfExists();
+  Frames();
+  hud = HUD::Instance();
+  Frames();
+  EXPECT_FALSE(lit());
+}
+
+// The speech's hooks into the overlay, the cursor and touch input, as the game plugs them in.
+TEST_F(GameControllerTest, TheSpeechReachesTheTimePassedPanelTheCursorAndTwoFingerInput) {
+  InstallGameServices();
+  MenuController& menu = MenuController::Ensure(world);
+  ASSERT_NE(menu.cursor(), nullptr);
+  UICursor& cursor = *menu.cursor();
+  DialogHooks& speech = dialogHooks();
+  ASSERT_TRUE(speech.showingTimePassed && speech.setCursorOver && speech.setMultiTouch && Services().setMultiTouch);
+  EXPECT_FALSE(speech.showingTimePassed());
+  hud->showingTimePassed = true;
+  EXPECT_TRUE(speech.showingTimePassed());
+  speech.setCursorOver(true);
+  EXPECT_EQ(cursor.Current(), UICursor::Type::OVER);
+  speech.setCursorOver(false);
+  EXPECT_EQ(cursor.Current(), UICursor::Type::DEFAULT);
+  speech.setMultiTouch(false);
+  EXPECT_FALSE(world.MultiTouch());
+  Services().setMultiTouch(true);
+  EXPECT_TRUE(world.MultiTouch());
+  dialogHooks() = {};
+}
+
+// A restart with the loss advert due waits for the advert (here a phone's, our commercial) before it loads the
+// checkpoint, and times the adverts again; with none due it loads at once.
+TEST_F(GameControllerTest, ARestartShowsTheDueLossAdvertFirst) {
+  auto adverts = std::make_shared<StandInAdverts>();
+  AdsManager::SetPlatform({.consent = adverts, .mediation = adverts, .isMobile = true});
+  std::vector<std::string> loaded;
+  Hooks().loadScene = [&](std::string_view scene) { loaded.emplace_back(scene); };
+  GameMissionRules rules;
+  GameController::showInterstitial = false;
+  rules.LoadCheckpoint("Room");
+  EXPECT_EQ(loaded, std::vector<std::string>{"Room"});
+  EXPECT_FALSE(Exists("StandInAdvert"));
+
+  GameController::showInterstitial = true;
+  rules.LoadCheckpoint("Room");
+  EXPECT_EQ(loaded.size(), 1u) << "not before the advert";
+  ASSERT_TRUE(Exists("StandInAdvert"));
+  Run(StandInAdvert::INTERSTITIAL_SECONDS + 0.5);
+  world.Find("StandInAdvert")->Get<StandInAdvert>()->Close();
+  Run(0.1);
+  EXPECT_EQ(loaded.size(), 2u);
+  EXPECT_FALSE(GameController::showInterstitial) << "timed again";
+  Run(41);
+  EXPECT_TRUE(GameController::showInterstitial);
+}
+
+// A room's way out that may show an advert changes the room once the advert service answers, and only then.
+TEST_F(GameControllerTest, ARoomChangeByWayOfAnAdvertWaitsForItsAnswer) {
+  auto adverts = std::make_shared<StandInAdverts>();
+  AdsManager::SetPlatform({.consent = adverts, .mediation = adverts, .isMobile = true});
+  std::vector<std::string> loaded;
+  Hooks().loadScene = [&](std::string_view scene) { loaded.emplace_back(scene); };
+  BaseManager& room = world.SceneRoot().AddChild("RoomManager").Add<BaseManager>();
+  Frames();
+  room.ShowInterstitialAndLoadScene("Corridor", Clip{"footsteps"});
+  EXPECT_TRUE(loaded.empty());
+  ASSERT_TRUE(Exists("StandInAdvert"));
+  world.Find("StandInAdvert")->Get<StandInAdvert>()->Close();
+  Run(0.1);
+  EXPECT_EQ(loaded, std::vector<std::string>{"Corridor"});
+  EXPECT_TRUE(controller->IsAudioPlaying(Clip{"footsteps"})) << "the steps as the room is left";
 }
 
 TEST_F(GameControllerTest, HAsksForTheNextHint) {

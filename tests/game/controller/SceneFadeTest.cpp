@@ -82,26 +82,24 @@ TEST_F(SceneFadeTest, AMinuteAfterTheLastBarTheNextChangeHoldsTheBlackScreenWith
   EXPECT_TRUE(GameController::showDelayedLoaderScenes);
 }
 
-// A close-up, a scene with a back arrow to its room, is a closer look and not a walk: going in and coming back out
-// take the plain fade, and the bar that is due waits for the next change between rooms.
-TEST_F(SceneFadeTest, ACloseUpTakesThePlainFadeAndTheDueBarWaitsForTheNextRoom) {
+// A close-up, a scene with a back arrow to its room, is a scene change like any other: the bar that is due shows
+// on the way in, and the next one on the way back out.
+TEST_F(SceneFadeTest, ACloseUpShowsTheDueBarLikeAnyOtherChange) {
   constexpr std::string_view CLOSE_UP = "CCTVBox";
   world.RegisterScene(std::string(CLOSE_UP), [](engine::World&, engine::Object& root) {
     root.AddChild("GameController").Add<GameController>();
   });
-  GameController::showDelayedLoaderScenes = true;
   for (const std::string_view scene : {CLOSE_UP, ROOM}) {
     SCOPED_TRACE(scene);
+    GameController::showDelayedLoaderScenes = true;
     Tools::LoadScene(scene);
-    Run(0.5);
+    Run(1.4);
+    EXPECT_TRUE(Bar().ActiveSelf());
+    EXPECT_FALSE(GameController::showDelayedLoaderScenes);
+    Run(3);
     EXPECT_EQ(world.SceneName(), scene);
-    EXPECT_FALSE(Bar().ActiveSelf());
-    EXPECT_TRUE(GameController::showDelayedLoaderScenes);
     Run(0.5);
   }
-  Tools::LoadScene(ROOM);
-  Run(1.4);
-  EXPECT_TRUE(Bar().ActiveSelf()) << "from room to room";
 }
 
 TEST_F(SceneFadeTest, ALoaderTimeOfMinusOneSwitchesTheBarOff) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,19 +80,20 @@ TEST_F(Overlays, ThePagerBlinksTwiceEndsLitAndIsNotRestartedMeanwhile) {
   EXPECT_FALSE(PagerLit());
 }
 
+// A dialog's trigger brings the bars in and takes them out, calling the overlay by name.
 TEST_F(Overlays, CutSceneBarsSlideInFromTheEdgesAndOutAgain) {
   MakeOverlay();
   engine::Object& bars = *hud->GetObject().FindDeep("CutScene");
   engine::Object& top = *bars.Find("Top");
   engine::Object& bottom = *bars.Find("Bottom");
-  hud->ShowCutScene();
+  ASSERT_TRUE(world.Dispatch({"ShowCutScene", {}}, &hud->GetObject()));
   EXPECT_TRUE(hud->showingCutScene);
   EXPECT_GE(BottomEdge(top), 599);  // it starts beyond the screen
   Run(0.8f);
   EXPECT_NEAR(TopEdge(top), 600, 1);
   EXPECT_NEAR(BottomEdge(bottom), -600, 1);
   EXPECT_LT(BottomEdge(top), 520);
-  hud->HideCutScene();
+  ASSERT_TRUE(world.Dispatch({"HideCutScene", {}}, &hud->GetObject()));
   Run(0.8f);
   EXPECT_FALSE(hud->showingCutScene);
   EXPECT_FALSE(bars.ActiveSelf());
@@ -99,25 +101,31 @@ TEST_F(Overlays, CutSceneBarsSlideInFromTheEdgesAndOutAgain) {
   EXPECT_NEAR(TopEdge(bottom), -600, 1);
 }
 
-// The finish button comes in level with where it rests, below the briefcase: a tap meant for it, at any moment of
-// its slide, can never land on the case.
-TEST_F(Overlays, TheFinishButtonSlidesInAndOutBelowTheBriefcase) {
+// The finish button drops from under the briefcase to where it rests, straight down, and goes back up the same way;
+// the briefcase stays drawn over it meanwhile.
+TEST_F(Overlays, TheFinishButtonDropsFromUnderTheBriefcaseToItsPlace) {
   MakeOverlay();
   engine::Object& finish = *hud->finishMission;
   const engine::Object& briefcase = *hud->briefcase;
-  const engine::Vec2 rest = finish.position + engine::Vec2{-HUD::FINISH_HIDDEN_X, 0};
+  const engine::Vec2 rest = finish.position - engine::Vec2{0, HUD::FINISH_DROP};
+  ASSERT_EQ(finish.Parent(), briefcase.Parent());
+  const auto siblings = finish.Parent()->Children();
+  const auto at = [&](const engine::Object& o) {
+    return std::ranges::find_if(siblings, [&](const auto& child) { return child.get() == &o; }) - siblings.begin();
+  };
+  EXPECT_LT(at(finish), at(briefcase)) << "drawn under the case";
   hud->ShowFinishMission();
+  float lastY = finish.position.y;
   for (float t = 0; t < 0.6f; t += STEP) {
-    EXPECT_LT(TopEdge(finish), BottomEdge(briefcase)) << "at " << t << " s";
     Frame();
+    EXPECT_EQ(finish.position.x, rest.x) << "at " << t << " s";
+    EXPECT_LE(finish.position.y, lastY) << "at " << t << " s";
+    lastY = finish.position.y;
   }
-  EXPECT_NEAR(finish.position.x, rest.x, 0.5f);
   EXPECT_NEAR(finish.position.y, rest.y, 0.5f);
   hud->HideFinishMission();
-  for (float t = 0; t < 0.6f; t += STEP) {
-    EXPECT_LT(TopEdge(finish), BottomEdge(briefcase)) << "at " << t << " s";
-    Frame();
-  }
+  for (float t = 0; t < 0.6f; t += STEP) Frame();
+  EXPECT_NEAR(finish.position.y, rest.y + HUD::FINISH_DROP, 0.5f);
   EXPECT_FALSE(finish.ActiveSelf());
 }
 

@@ -64,9 +64,11 @@ TEST_F(ModalInputTest, ConfirmWaitsForFullFieldsAndDeleteStaysInItsField) {
   EXPECT_EQ(Field(1), "7");
 }
 
-TEST_F(ModalInputTest, KeysOfTheMainRowAndTheKeypadEnterDigitsWhenReleased) {
+TEST_F(ModalInputTest, KeysOfTheMainRowEnterDigitsWhenReleasedThoseOfTheKeypadNothing) {
   Release(engine::Key::Digit3);
   Release(engine::Key::Keypad5);
+  EXPECT_EQ(modal->GetInputAnswer(), "3");
+  Release(engine::Key::Digit5);
   Release(engine::Key::Digit6);
   EXPECT_EQ(modal->GetInputAnswer(), "356");
   Release(engine::Key::Backspace);

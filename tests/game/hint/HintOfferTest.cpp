@@ -180,6 +180,7 @@ TEST_F(HintOfferTest, PagerShowsTheKeyItselfAndClosesOnceWithItsCallbackAfterThe
   EXPECT_EQ(closed, 2);
 }
 
+// Each page is typed; a click on a page being typed shows it whole, the next one types the next page.
 TEST_F(HintOfferTest, TheTutorialPagerStepsThroughItsPagesAndTheLastOnesClose) {
   Tools::SetPrefInt("constructionHelpPos", 1);
   Pager* pager = world().Instantiate(Pager::TEMPLATE)->Get<Pager>();
@@ -187,8 +188,19 @@ TEST_F(HintOfferTest, TheTutorialPagerStepsThroughItsPagesAndTheLastOnesClose) {
   pager->Click();
   EXPECT_EQ(pager->currentKey, "help_2");
   EXPECT_EQ(Tools::GetPrefInt("constructionHelpPos"), 2);
+  const auto step = [this] { world().Frame(1.0 / 60, {}); };
+  step();
+  const size_t typed = pager->body->Text().size();
+  step();
+  EXPECT_GT(pager->body->Text().size(), typed) << "typed, not set at once";
+  pager->Click();
+  EXPECT_EQ(pager->currentKey, "help_2") << "the click shows the page whole";
+  const std::string whole = pager->body->Text();
+  for (int i = 0; i < 10; ++i) step();
+  EXPECT_EQ(pager->body->Text(), whole) << "and the typing stops there";
   pager->Click();
   EXPECT_EQ(pager->currentKey, "help_3");
+  for (int i = 0; i < 60; ++i) Frame();
   pager->Click();  // the third page is the last of this run
   EXPECT_TRUE(pager->closing);
   EXPECT_EQ(Tools::GetPrefInt("constructionHelpPos"), 4);

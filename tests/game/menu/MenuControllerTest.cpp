@@ -51,6 +51,16 @@ TEST_F(MenuTest, AOneShotLivesItsClipButAtLeastAFifthOfASecondAndALoopUntilDestr
   EXPECT_GE(Lifetime({"hum"}, true), 10);
 }
 
+TEST_F(MenuTest, AVoiceStartsAtOnceAndItsSourceStaysItsDelayPastTheClip) {
+  const Clip voice{"briefing"};
+  menu->PlayVoice(voice, 2);
+  EXPECT_TRUE(menu->IsAudioPlaying(std::span(&voice, 1))) << "no wait before it";
+  Frames(490, 0.01f);
+  EXPECT_TRUE(menu->ExistsAudio(std::span(&voice, 1))) << "3 s of clip and 2 s more";
+  Frames(20, 0.01f);
+  EXPECT_FALSE(menu->ExistsAudio(std::span(&voice, 1)));
+}
+
 TEST_F(MenuTest, IsAudioPlayingAnswersForTheFirstListedSourceOnly) {
   const Clip clips[] = {{"thud"}, {"hum"}};
   menu->PlaySound(clips[0], true);

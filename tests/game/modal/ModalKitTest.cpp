@@ -64,6 +64,7 @@ TEST_F(ModalKitTest, APictureModalAdvancesADialogOnlyWhenTheOverlayExists) {
   auto& soon = Open<GenericModal>(GenericModal::kComingSoonTemplate);
   soon.Show();
   EXPECT_TRUE(Parameters::SHOWING_MODAL && GenericModal::Showing);
+  EXPECT_EQ(soon.GetObject().order, GenericModal::SORTING_ORDER) << "above the overlay, below the pause";
   soon.Close();
   EXPECT_EQ(clicks, 0);
   Services().overlayExists = [] { return true; };

@@ -129,6 +129,17 @@ TEST_F(OptionsTest, TogglingTheDialogLinesTwiceRestoresFlagAndWords) {
   EXPECT_EQ(options.dialogs->Key(), "DialogsAutomatic");
 }
 
+TEST_F(OptionsTest, TheFullScreenToggleStoresItsSettingAndChangesTheWindowAtOnce) {
+  std::vector<bool> window;
+  Services().setFullscreen = [&](bool on) { window.push_back(on); };
+  auto& options = Full();
+  options.OnToggleChanged();
+  EXPECT_FALSE(Tools::GetPrefGlobalBool("fullscreen", true));
+  options.OnToggleChanged();
+  EXPECT_TRUE(Tools::GetPrefGlobalBool("fullscreen", false));
+  EXPECT_EQ(window, (std::vector<bool>{false, true}));
+}
+
 TEST_F(OptionsTest, TheControlsHelpHandsBackToTheOptions) {
   auto& options = Full();
   options.OnClickControls();

@@ -194,13 +194,20 @@ TEST_F(Tutorial, TheViewLessonEndsOnTheFilledBucket) {
   EXPECT_EQ(Tools::GetPrefInt(HELP_CIRCLE), 12);
   Run(0.5f);
   ExpectNear(Hole(), Slot("BucketWater"));
-  // C under the mask would make the next click choose the bucket and close the briefcase.
-  hud->SelectorKey(HUD::Action::USE);
-  EXPECT_EQ(hud->selectedAction, HUD::Action::VIEW);
+  // C under the mask: the next click would choose the bucket and close the briefcase, so the lesson goes back to
+  // the VIEW button, and V takes it again.
+  hud->UseItem(true);  // as the C key does
+  Frame();
+  EXPECT_EQ(hud->selectedAction, HUD::Action::USE);
+  EXPECT_EQ(hud->currentCircle, 11);
+  Run(1.3f);
+  ExpectNear(Hole(), {-446, 483});
+  hud->ViewItem();  // as the V key does
+  Frame();
+  EXPECT_EQ(hud->currentCircle, 12);
+  Run(1.3f);
   Tap(Slot("BucketWater"));
   EXPECT_FALSE(mask->IsShowing());
-  hud->SelectorKey(HUD::Action::USE);
-  EXPECT_EQ(hud->selectedAction, HUD::Action::USE);
 }
 
 TEST_F(Tutorial, TheCombinationLessonPlaysBetweenTheSlotsAndTheDarkEndsIt) {

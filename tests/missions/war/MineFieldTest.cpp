@@ -43,5 +43,11 @@ TEST(MineField, EachNodeHasItsRoadsAndAStoredNodeOutsideTheFieldReadsAsTheFirst)
   EXPECT_EQ(ValidNode(6), 6);
 }
 
+TEST(MineField, PastTheLastNodeNoRoadIsSafe) {
+  EXPECT_EQ(SafeRoad(1), 2);
+  EXPECT_EQ(SafeRoad(6), 3);
+  for (int node : {0, 7}) EXPECT_EQ(SafeRoad(node), std::nullopt) << node;
+}
+
 }  // namespace
 }  // namespace missions::war::mine_field

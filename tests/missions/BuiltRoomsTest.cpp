@@ -1,0 +1,111 @@
+// Single moments of the built rooms that a play script cannot see: where a vehicle drives, which clip a lid makes,
+// what the building site tells the screens around it, when a detector goes quiet. Each runs the real room and taps
+// its hotspot's binding.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/Application.h"
+#include "engine/Skeleton.h"
+#include "engine/SoundDevice.h"
+#include "engine/World.h"
+#include "game/config/Parameters.h"
+#include "game/state/Tools.h"
+
+namespace {
+
+// Keeps the name of every clip started.
+class HeardSound final : public engine::SoundDevice {
+ public:
+  engine::VoiceId Play(const std::string& file, float, bool) override {
+    heard.push_back(file);
+    return static_cast<engine::VoiceId>(heard.size());
+  }
+  void SetVolume(engine::VoiceId, float) override {}
+  void SetPaused(engine::VoiceId, bool) override {}
+  void Stop(engine::VoiceId) override {}
+  bool Heard(std::string_view clip) const {
+    return std::ranges::any_of(heard, [&](const std::string& file) { return file.find(clip) != std::string::npos; });
+  }
+  std::vector<std::string> heard;
+};
+
+struct Room {
+  std::shared_ptr<HeardSound> sound = std::make_shared<HeardSound>();
+  std::unique_ptr<app::Application> game;
+
+  Room(std::string_view mission, std::string_view room) {
+    auto store = std::make_shared<game::MemoryStore>();
+    store->Set("currentMission", std::string(mission));
+    game = std::make_unique<app::Application>(app::Options{LOOSE_ENDS_CONTENT, store, 1, {}, sound, std::string(room)});
+    Run(2.0 / 30);
+  }
+  void Run(double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 30) game->Frame(1.0 / 30, {});
+  }
+  engine::Object& Find(std::string_view name) {
+    engine::Object* found = game->World().SceneRoot().FindDeep(name);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+  }
+  void Tap(std::string_view hotspot) {
+    engine::Object& o = Find(hotspot);
+    for (const engine::Call& call : o.attributes.click) game->World().Dispatch(call, &o);
+    Run(1.0 / 30);
+  }
+};
+
+TEST(BuiltRooms, TheSiteIsTheMissionTheScreensShowOnceItLoads) {
+  game::Parameters::SELECTED_MISSION = "Lab";
+  Room site("Construction", "ConstructionSite");
+  EXPECT_EQ(game::Parameters::SELECTED_MISSION, "Construction");
+}
+
+TEST(BuiltRooms, TheTowDrivesBothVehiclesOffAtTheirHeight) {
+  Room yard("War", "WarTank");
+  game::Tools::SetPrefBool("warJeepFixed", true);
+  game::Tools::SetPrefBool("warJeepOn", true);
+  game::Tools::SetPrefInt("warChainState", 2);
+  const engine::Vec2 tank = yard.Find("Tank").position;
+  const engine::Vec2 jeep = yard.Find("JeepOver").position;
+  yard.Tap("Jeep");
+  yard.Run(3);
+  EXPECT_LT(yard.Find("Tank").position.x, tank.x);
+  EXPECT_LT(yard.Find("JeepOver").position.x, jeep.x);
+  EXPECT_FLOAT_EQ(yard.Find("Tank").position.y, tank.y);
+  EXPECT_FLOAT_EQ(yard.Find("JeepOver").position.y, jeep.y);
+}
+
+TEST(BuiltRooms, TheTankCapComesOffWithTheCabinetDoorsClip) {
+  Room terrace("Hotel", "Terrace");
+  game::Tools::SetPrefBool("hotelBedBarsUsed", true);
+  terrace.sound->heard.clear();
+  terrace.Tap("TankCap");
+  EXPECT_TRUE(game::Tools::GetPrefBool("hotelTankCapInFloor"));
+  EXPECT_TRUE(terrace.sound->Heard("doorCabinetClose"));
+  EXPECT_FALSE(terrace.sound->Heard("metalSlide1"));
+}
+
+TEST(BuiltRooms, TheDetectorStaysQuietOnceTheFixerTakesTheSafeRoad) {
+  Room field("War", "WarMineField");
+  engine::Object& detector = field.Find("MetalDetector");
+  engine::Skeleton* sweep = detector.Get<engine::Skeleton>();
+  ASSERT_NE(sweep, nullptr);
+  // Past the first node's safe road, in the gap just before the head swings back onto the mined one.
+  for (int i = 0; i < 600 && 2 * sweep->Time(0) < 3.95f; ++i) field.Run(1.0 / 30);
+  ASSERT_LT(2 * sweep->Time(0), 4.0f);
+  field.sound->heard.clear();
+  engine::Object* road = nullptr;
+  field.game->World().ForEachActive([&](engine::Object& o) {
+    for (const engine::Call& call : o.attributes.click)
+      if (call.handler == "ClickRoad" && call.arg == engine::HandlerArg(std::string("0_2"))) road = &o;
+  });
+  ASSERT_NE(road, nullptr);
+  for (const engine::Call& call : road->attributes.click) field.game->World().Dispatch(call, road);
+  // While he walks on, until the field is drawn again for the next node.
+  const engine::Handle<engine::Object> old(&detector);
+  for (int i = 0; i < 90 && old; ++i) field.Run(1.0 / 30);
+  EXPECT_FALSE(field.sound->Heard("tap"));
+}
+
+}  // namespace
