@@ -78,8 +78,11 @@ TEST_F(MenuTest, TheMusicSliderKeepsEachPiecesOwnLevel) {
 }
 
 TEST_F(MenuTest, ARampEndsAtItsTargetSoALaterSliderMoveStays) {
-  menu->PlayMusic({"mainMenu"}, 0.2f, true);
+  menu->PlayMusic({"mainMenu"}, 1, true);
   const auto level = [&] { return menu->Sounds().Sources().front().volume; };
+  menu->ChangeSmoothVolume("mainMenu", 0.2f);  // under a briefing's voice, and back up after it
+  Frames(60);
+  EXPECT_NEAR(level(), 0.2f, 0.02f);
   menu->ChangeSmoothVolume("mainMenu", 1);
   Frames(60);
   EXPECT_NEAR(level(), 1, 0.02f);
