@@ -86,6 +86,16 @@ TEST(BuiltRooms, TheTankCapComesOffWithTheCabinetDoorsClip) {
   EXPECT_FALSE(terrace.sound->Heard("metalSlide1"));
 }
 
+TEST(BuiltRooms, TheDetectorSweepsToTheFarSideAndBackInUnderThreeSeconds) {
+  Room field("War", "WarMineField");
+  engine::Skeleton* sweep = field.Find("MetalDetector").Get<engine::Skeleton>();
+  ASSERT_NE(sweep, nullptr);
+  const float start = sweep->Time(0);
+  field.Run(1);
+  // The road windows read twice the sweep's clock, which runs at the game's own pace.
+  EXPECT_NEAR(2 * (sweep->Time(0) - start), 2.0f, 0.1f);
+}
+
 TEST(BuiltRooms, TheDetectorStaysQuietOnceTheFixerTakesTheSafeRoad) {
   Room field("War", "WarMineField");
   engine::Object& detector = field.Find("MetalDetector");
