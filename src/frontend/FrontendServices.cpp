@@ -97,7 +97,7 @@ void InstallFrontendServices() {
 
   FilmHooks films;
   films.playMusic = [](game::Clip clip, float volume, bool loop) { Menu().PlayMusic(clip, volume, loop); };
-  films.playVoice = [](game::Clip clip) { Menu().PlayVoice(clip); };
+  films.playVoice = [](game::Clip clip, float keep) { Menu().PlayVoice(clip, keep); };
   films.playSound = [](game::Clip clip, float volume, bool loop) { Menu().PlaySound(clip, volume, loop); };
   films.volumeDownAndDestroy = [](std::string_view name) { Menu().VolumeDownAndDestroyAudio(name); };
   films.destroySource = [](std::string_view name) { Menu().DestroyAudioSource(name); };

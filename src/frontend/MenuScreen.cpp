@@ -38,13 +38,14 @@ void MenuScreen::OnLateFrame() {
 }
 
 void MenuScreen::OnHover(engine::Object& button, bool entered) {
-  // Captions darken under the pointer, as ink on a lit card.
+  // The button's own hover card, drawn in the screen's colour, lies under the pointer; the caption on it is black.
+  if (engine::Object* card = button.Find("Highlight")) card->SetActive(entered);
   engine::Label* label = button.GetInChildren<engine::Label>();
   // Outlined captions sit beside their button, not on its card: they keep their colour.
   if (label && label->style.legibility != engine::Legibility::Outline) {
     if (entered) {
       baseColor_ = label->style.color;
-      label->style.color = {0.05f, 0.07f, 0.1f, 1};
+      label->style.color = {0, 0, 0, 1};
     } else {
       label->style.color = baseColor_;
     }

@@ -2,6 +2,7 @@
 
 #include "FrontendFixture.h"
 #include "engine/Label.h"
+#include "engine/PointerRouter.h"
 #include "frontend/MissionDetailSceneNew.h"
 #include "frontend/ModalFax.h"
 #include "frontend/RegisterScreens.h"
@@ -28,6 +29,18 @@ struct ScreensTest : testing::FrontendFixture {
     if (!o) o = world.SceneRoot().FindDeep(path);
     auto* label = o ? o->GetInChildren<engine::Label>() : nullptr;
     return label ? label->Text() : "<none>";
+  }
+  // Moves the pointer onto the middle of the object, which must be the topmost thing there.
+  void PointAt(const engine::Object& target) {
+    const engine::Vec2 middle = target.WorldPosition();
+    engine::Object* hit = world.Pointer().HitTest(middle);
+    EXPECT_TRUE(hit && (hit == &target || target.IsAncestorOf(*hit))) << target.Name() << " is covered";
+    const engine::Vec2 p = world.GetViewport().ToPixels(middle);
+    Step({engine::PointerMove{p.x, p.y}});
+  }
+  void PointAway() {
+    const engine::Vec2 p = world.GetViewport().ToPixels({0, 598});
+    Step({engine::PointerMove{p.x, p.y}});
   }
 };
 
@@ -78,6 +91,30 @@ TEST_F(ScreensTest, TheAchievementsBoardTurnsEarnedCardsFaceUp) {
   EXPECT_TRUE(coffee->Find("On")->ActiveSelf());
   EXPECT_FALSE(coffee->Find("Off")->ActiveSelf());
   EXPECT_FALSE(master->Find("On")->ActiveSelf());
+}
+
+// Under the pointer a button's card takes the screen's hover colour (drawn in its "Highlight") with a black caption;
+// leaving puts the card away and the caption back in its own colour.
+TEST_F(ScreensTest, HoveredMenuAndBriefingButtonsShowTheirCardWithABlackCaption) {
+  Parameters::SELECTED_MISSION = "Construction";
+  const struct {
+    const char* scene;
+    const char* button;
+  } buttons[] = {{"Menu", "NewGameButton"}, {"MissionDetailNew", "PlayButton"}};
+  for (const auto& b : buttons) {
+    Load(b.scene);
+    engine::Object* button = world.SceneRoot().FindDeep(b.button);
+    ASSERT_TRUE(button) << b.button;
+    engine::Object& card = *button->Find("Highlight");
+    engine::Label& caption = *button->GetInChildren<engine::Label>();
+    const engine::Color rest = caption.style.color;
+    PointAt(*button);
+    EXPECT_TRUE(card.ActiveSelf()) << b.button;
+    EXPECT_EQ(caption.style.color, (engine::Color{0, 0, 0, 1})) << b.button;
+    PointAway();
+    EXPECT_FALSE(card.ActiveSelf()) << b.button;
+    EXPECT_EQ(caption.style.color, rest) << b.button;
+  }
 }
 
 }  // namespace

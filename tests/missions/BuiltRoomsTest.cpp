@@ -76,6 +76,21 @@ TEST(BuiltRooms, TheTowDrivesBothVehiclesOffAtTheirHeight) {
   EXPECT_FLOAT_EQ(yard.Find("JeepOver").position.y, jeep.y);
 }
 
+TEST(BuiltRooms, TheTowEndsWithTheJeepAtMinus3514AndTheTankAtMinus3089) {
+  Room yard("War", "WarTank");
+  game::Tools::SetPrefBool("warJeepFixed", true);
+  game::Tools::SetPrefBool("warJeepOn", true);
+  game::Tools::SetPrefInt("warChainState", 2);
+  yard.Tap("Jeep");
+  float jeepFarthest = yard.Find("JeepOver").position.x;
+  for (int frame = 0; frame < 9 * 30; ++frame) {
+    yard.Run(1.0 / 30);
+    jeepFarthest = std::min(jeepFarthest, yard.Find("JeepOver").position.x);
+  }
+  EXPECT_NEAR(jeepFarthest, -3514, 1);
+  EXPECT_NEAR(yard.Find("Tank").position.x, -3089, 1);
+}
+
 TEST(BuiltRooms, TheTankCapComesOffWithTheCabinetDoorsClip) {
   Room terrace("Hotel", "Terrace");
   game::Tools::SetPrefBool("hotelBedBarsUsed", true);
@@ -84,6 +99,16 @@ TEST(BuiltRooms, TheTankCapComesOffWithTheCabinetDoorsClip) {
   EXPECT_TRUE(game::Tools::GetPrefBool("hotelTankCapInFloor"));
   EXPECT_TRUE(terrace.sound->Heard("doorCabinetClose"));
   EXPECT_FALSE(terrace.sound->Heard("metalSlide1"));
+}
+
+TEST(BuiltRooms, TheDetectorSweepsToTheFarSideAndBackInUnderThreeSeconds) {
+  Room field("War", "WarMineField");
+  engine::Skeleton* sweep = field.Find("MetalDetector").Get<engine::Skeleton>();
+  ASSERT_NE(sweep, nullptr);
+  const float start = sweep->Time(0);
+  field.Run(1);
+  // The road windows read twice the sweep's clock, which runs at the game's own pace.
+  EXPECT_NEAR(2 * (sweep->Time(0) - start), 2.0f, 0.1f);
 }
 
 TEST(BuiltRooms, TheDetectorStaysQuietOnceTheFixerTakesTheSafeRoad) {

@@ -145,6 +145,20 @@ TEST_F(RulesTest, HospitalWithTheMorgueOpenLoses) {
   EXPECT_EQ(GetPrefString("hospitalLostKey"), "mission.lost.8");
 }
 
+// A Museum loss puts the breaker box back as the player found it: every breaker on, the dark rooms' visits counted
+// afresh, the box shut, and its half point of the tidy-up given.
+TEST_F(RulesTest, MuseumLossShutsTheBreakerBoxWithEveryBreakerOn) {
+  Play("Museum");
+  SetPrefBool("museum_thermal_box_D3", false);
+  SetPrefInt("museum_access_scene_CavemenExhibit", 1);
+  SetPrefBool("museumThermalBoxOpened", true);
+  Finish("Museum");
+  EXPECT_TRUE(GetPrefBool("museum_thermal_box_D3"));
+  EXPECT_EQ(game::Tools::GetPrefInt("museum_access_scene_CavemenExhibit", -1), 0);
+  EXPECT_FALSE(GetPrefBool("museumThermalBoxOpened"));
+  EXPECT_FLOAT_EQ(game::Tools::GetProgressExtraPref("returned_item_museumThermalBoxOpened"), 0.5f);
+}
+
 TEST_F(RulesTest, RestartsClearTheLossAndReturnToTheirCheckpoint) {
   struct Case {
     std::string_view mission, lostKeyName, lostKey, checkpoint;

@@ -18,7 +18,7 @@ void E1Manager1::Lay(Timeline& timeline) {
   timeline.At(0, [this] { FadeFromBlack(); });
   timeline.At(1, [this] {
     Subtitles({"Plot_video_1_1", "Plot_video_1_2"});
-    GetFilmHooks().playVoice(game::MenuSound::short1);
+    GetFilmHooks().playVoice(game::MenuSound::short1, kNarrationTail);
   });
   timeline.At(3, [this] {
     Play(engine::AlphaTo(Need("glass"), 1, 1));

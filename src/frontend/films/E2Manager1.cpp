@@ -35,7 +35,7 @@ void E2Manager1::Lay(Timeline& timeline) {
   timeline.At(0, [this] { FadeFromBlack(); });
   timeline.At(1, [this] {
     Subtitles({"Plot_video_2", "Plot_video_2_1"});
-    GetFilmHooks().playVoice(game::MenuSound::short2);
+    GetFilmHooks().playVoice(game::MenuSound::short2, kNarrationTail);
     MoveX(GetWorld(), Need("hand1"), kHand1Meets);
     MoveX(GetWorld(), Need("hand2"), kHand2Meets);
   });

@@ -18,7 +18,7 @@ void E3Manager1::Lay(Timeline& timeline) {
   timeline.At(0, [this] { FadeFromBlack(); });
   timeline.At(1, [this] {
     Subtitles({"Plot_video_3_1"});
-    GetFilmHooks().playVoice(game::MenuSound::short3);
+    GetFilmHooks().playVoice(game::MenuSound::short3, kNarrationTail);
   });
   timeline.At(3.5f, [this] { Need("vCam2").SetActive(true); });
   timeline.At(5.5f, [this] {

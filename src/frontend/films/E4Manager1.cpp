@@ -13,7 +13,7 @@ void E4Manager1::Lay(Timeline& timeline) {
   timeline.At(0, [this] { FadeFromBlack(); });
   timeline.At(1, [this] {
     Subtitles({"Plot_video_4_1"});
-    GetFilmHooks().playVoice(game::MenuSound::short4);
+    GetFilmHooks().playVoice(game::MenuSound::short4, kNarrationTail);
     Need("vCam2").SetActive(true);
   });
   timeline.At(5, [this] { Subtitles({"Plot_video_4_2"}); });

@@ -20,7 +20,7 @@ void Ending1::Lay(Timeline& timeline) {
   timeline.At(0, [this] { FadeFromBlack(); });
   timeline.At(1, [this] {
     Subtitles({"Plot_ending_1"});
-    GetFilmHooks().playVoice(game::MenuSound::endingE1);
+    GetFilmHooks().playVoice(game::MenuSound::endingE1, 0);
   });
   timeline.At(3, [this] { Need("vCam2").SetActive(true); });
   timeline.At(5, [this] {

@@ -10,7 +10,7 @@ void Ending2::Lay(Timeline& timeline) {
   timeline.At(0, [this] { FadeFromBlack(); });
   timeline.At(1, [this] {
     Subtitles({"Plot_ending_2"});
-    GetFilmHooks().playVoice(game::MenuSound::endingE2);
+    GetFilmHooks().playVoice(game::MenuSound::endingE2, 0);
   });
   timeline.At(9, [this] {
     Subtitles({});

@@ -26,7 +26,7 @@ void Ending3::Lay(Timeline& timeline) {
   timeline.At(1, [this] {
     Pose(NeedSkeleton("Reporter"), "talk", true);
     Subtitles({"Plot_ending_3"});
-    GetFilmHooks().playVoice(game::MenuSound::reporter);
+    GetFilmHooks().playVoice(game::MenuSound::reporter, 0);
     GetFilmHooks().playSound(game::MenuSound::sirensLoop, 0.04f, true);
   });
   timeline.At(8, [this] { Pose(NeedSkeleton("Reporter"), "talk-stop", false); });

@@ -9,7 +9,7 @@ namespace {
 FilmHooks Defaults() {
   FilmHooks h;
   h.playMusic = [](game::Clip, float, bool) {};
-  h.playVoice = [](game::Clip) {};
+  h.playVoice = [](game::Clip, float) {};
   h.playSound = [](game::Clip, float, bool) {};
   h.volumeDownAndDestroy = [](std::string_view) {};
   h.destroySource = [](std::string_view) {};

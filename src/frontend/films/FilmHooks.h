@@ -13,9 +13,9 @@
 namespace frontend {
 
 struct FilmHooks {
-  // The menu controller's sound pool. A voice plays at once.
+  // The menu controller's sound pool. A voice plays at once; its source stays `keep` seconds past the clip's end.
   std::function<void(game::Clip clip, float volume, bool loop)> playMusic;
-  std::function<void(game::Clip clip)> playVoice;
+  std::function<void(game::Clip clip, float keep)> playVoice;
   std::function<void(game::Clip clip, float volume, bool loop)> playSound;
   std::function<void(std::string_view name)> volumeDownAndDestroy;
   std::function<void(std::string_view name)> destroySource;

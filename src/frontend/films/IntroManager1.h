@@ -9,6 +9,8 @@ namespace frontend {
 class IntroManager1 : public FilmDirector {
  public:
   static constexpr float kHintIn = 1, kHintHold = 3, kHintOut = 1;
+  // Each episode's narration keeps its voice source this long past its end.
+  static constexpr float kNarrationTail = 2;
 
  protected:
   bool ExitsAtOnce() const override { return false; }

@@ -241,7 +241,7 @@ void GameController::OnFixedStep() {
 
 void GameController::PlaySound(Clip clip) {
   if (clip.name.empty()) return;
-  if (clip.name == "police_siren_i2" && GetWorld().GetRandom().Range(0, 100) <= 54) clip = Sound::policeSiren;
+  if (clip == Sound::policeSiren2 && GetWorld().GetRandom().Range(0, 100) <= 54) clip = Sound::policeSiren;
   PlaySound(clip, 1, false);
 }
 

@@ -107,8 +107,6 @@ void HintOffer::ShowPager() const {
   } else if (const std::string next = GetPrefHelp(); next != "null") {
     text = HintKey(next);
     Tools::SetPrefBool(mission_, text, true);
-    // However the hint was reached, reading it counts as using the pager.
-    Tools::SetPrefGlobalBool(PREFS_PAGER_USED, true);
   } else {
     text = HELP_EMPTY_BEFORE_WIN;
   }

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "game/Constants.h"
 #include "game/Game.h"
+#include "game/ads/AdsManager.h"
 #include "game/controller/GameController.h"
 #include "game/cues/Spotlights.h"
 #include "game/hint/HintOffer.h"
@@ -62,6 +63,7 @@ void HUD::DestroyIfExists() {
 }
 
 void HUD::Destroy() {
+  if (AdsManager* ads = AdsManager::Existing()) ads->DestroyBanner();
   CancelAdsTimer();
   if (instance == this && Hooks().overlayDestroyed) Hooks().overlayDestroyed();
   GetObject().Destroy();
@@ -144,6 +146,12 @@ void HUD::OnCreate() {
     if (currentCircle == 5) ShowStaticInventory();
   }
   if (circleMask && (!tutorialMission || currentCircle > 5)) circleMask->SetActive(false);
+  // The banner is made ready for the pause and the loading pictures, which show it; until then it stays hidden.
+  // Without a running advert service there is none to make.
+  if (AdsManager* ads = AdsManager::Existing()) {
+    ads->CreateBanner();
+    ads->HideBanner();
+  }
   ArmTimers();
   // A hint that waits unread is announced from the first frame of the mission, and again after a relaunch.
   const HintOffer hints(currentMission);

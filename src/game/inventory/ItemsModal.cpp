@@ -4,6 +4,8 @@
 #include "engine/World.h"
 #include "game/Game.h"
 #include "game/inventory/ItemPicture.h"
+#include "game/menu/MenuController.h"
+#include "game/sound/Clips.h"
 #include "game/state/Tools.h"
 
 namespace game {
@@ -14,6 +16,11 @@ void SetText(engine::Object& root, std::string_view path, const std::string& tex
   engine::Object* holder = root.Find(path);
   if (!holder) holder = root.FindDeep(path);
   if (engine::Label* label = holder ? holder->GetInChildren<engine::Label>() : nullptr) label->SetText(text);
+}
+
+// The two buttons click as those of every other modal do.
+void PlayClick(Clip clip) {
+  if (MenuController* menu = MenuController::instance()) menu->PlaySound(clip, false);
 }
 
 }  // namespace
@@ -42,9 +49,15 @@ void ItemsModal::OnFrame() {
 }
 
 void ItemsModal::ClickHint() {
+  PlayClick(MenuSound::buttonSwitch1);
   std::function<void()> action = hintAction_;
   Close();
   if (action) action();
+}
+
+void ItemsModal::ClickClose() {
+  PlayClick(MenuSound::buttonSwitch2);
+  Close();
 }
 
 void ItemsModal::Close() {
@@ -56,6 +69,6 @@ bool ItemsModal::Showing() {
   return modal && !modal->Destroying();
 }
 
-LOOSE_ENDS_HANDLERS(ItemsModal, engine::Component, ClickHint, Close)
+LOOSE_ENDS_HANDLERS(ItemsModal, engine::Component, ClickHint, ClickClose, Close)
 
 }  // namespace game

@@ -19,6 +19,8 @@ class ItemsModal : public engine::Component {
   void Show(const std::string& item, const std::string& title, const std::string& body, const std::string& hintText,
             const std::string& closeText, std::function<void()> hintAction);
   void ClickHint();
+  // The close button: its click, then Close; Escape and the backdrop close without a sound.
+  void ClickClose();
   void Close();
 
   static bool Showing();

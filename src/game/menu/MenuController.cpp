@@ -21,7 +21,7 @@ constexpr float kReelSpeed = 300;  // degrees a second
 
 }  // namespace
 
-MenuController::MenuController() : sounds_(0.01f, 0.02f, 0.2) {}
+MenuController::MenuController() : sounds_(0.01f, 0.02f, 0.2, true) {}
 
 MenuController::~MenuController() {
   if (kept == this) kept = nullptr;

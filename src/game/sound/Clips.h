@@ -62,6 +62,8 @@ inline constexpr Clip switchOff{"switchOff"};
 inline constexpr Clip hydraul{"hydraul"};
 inline constexpr Clip footstepsMetal{"footstepsMetal"};
 inline constexpr Clip policeSiren{"policeSiren"};
+// The second siren: played through the one-clip call, it gives way to `policeSiren` in 55 of 100 plays.
+inline constexpr Clip policeSiren2{"police_siren_i2"};
 inline constexpr Clip spin{"spin"};
 inline constexpr Clip pager{"pager"};
 inline constexpr Clip tap{"tap"};

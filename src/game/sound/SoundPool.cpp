@@ -67,7 +67,10 @@ void SoundPool::VolumeDownAndDestroy(std::string_view name) {
 
 void SoundPool::ChangeSmoothVolume(std::string_view name, float target) {
   Source* s = First(name);
-  if (!s) return;
+  if (!s) {
+    if (rampEnds_) rampTarget_ = target;
+    return;
+  }
   ramping_ = s->voice;
   rampTarget_ = target;
   rampDown_ = s->volume > target;
@@ -159,6 +162,8 @@ void SoundPool::FixedStep() {
     } else if (s->volume < rampTarget_ && !rampDown_) {
       s->volume += rampStep_;
       Apply(*s);
+    } else if (rampEnds_) {
+      ramping_ = 0;
     }
   }
 }

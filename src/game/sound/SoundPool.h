@@ -1,6 +1,8 @@
 // A set of playing sounds found again by their clip's name, so that a room can stop, pause, fade or re-tune a loop
 // that an earlier room started. The game controller and the menu controller each keep one. Each source keeps the
-// volume factor its caller gave, so a settings slider scales it rather than replacing it.
+// volume factor its caller gave, so a settings slider scales it rather than replacing it. The menu's pool ends a
+// ramp once it has reached its target, so that a later slider move stays where the player put it, and takes a new
+// ramp target even when no source has the name, so that a ramp already under way heads for it.
 #pragma once
 
 #include <span>
@@ -25,8 +27,8 @@ class SoundPool {
     double ends = 0;  // game time after which a one-shot is removed
   };
 
-  SoundPool(float fadeStep, float rampStep, double minimumLife = 0)
-      : fadeStep_(fadeStep), rampStep_(rampStep), minimumLife_(minimumLife) {}
+  SoundPool(float fadeStep, float rampStep, double minimumLife = 0, bool rampEnds = false)
+      : fadeStep_(fadeStep), rampStep_(rampStep), minimumLife_(minimumLife), rampEnds_(rampEnds) {}
   // The pool plays through this world's sound device; until it is given one, it plays nothing.
   void SetWorld(engine::World& world) { world_ = &world; }
   SoundPool(const SoundPool&) = delete;
@@ -65,6 +67,7 @@ class SoundPool {
   engine::World* world_ = nullptr;
   float fadeStep_, rampStep_;
   double minimumLife_;
+  bool rampEnds_;
   std::vector<Source> sources_;
   engine::VoiceId fading_ = 0;   // the source the fixed step fades out and destroys
   engine::VoiceId ramping_ = 0;  // the source the fixed step ramps towards rampTarget_

@@ -445,6 +445,7 @@ void CorridorManager::DoCombination(const game::GridItem& item, const game::Inte
     if (used == Items::TUBE) return Shout("corridor.tube.on.sleeping");
     if (used == Items::SECUTIRY_CARD) return ReturnCard();
     if (used == Items::PIPET_FULL) return Shout("pipete.on.guard.sleep");
+    // The shelf's "the pipet draws it up" would tell the player the empty pipet took something from the guard.
     if (used == Items::PIPET) return Shout("work.room.empty.pipet");
   }
   if (on == Items::CAGES) {

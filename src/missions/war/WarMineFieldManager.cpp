@@ -25,8 +25,6 @@ namespace {
 
 constexpr const char* kSweep = "idle";
 constexpr const char* kBlink = "on-blink";
-// The sweep is drawn at twice the game's pace.
-constexpr float kSweepSpeed = 0.5f;
 constexpr int kBlinkTrack = 1;
 
 int Number(std::string_view text) {
@@ -43,10 +41,7 @@ void WarMineFieldManager::OnFirstFrame() {
   hapticFeedback_ = {};
   if (engine::Object* detector = GetWorld().SceneRoot().FindDeep(WarItems::METAL_DETECTOR)) {
     metalDetector_ = detector->Get<engine::Skeleton>();
-    if (metalDetector_) {
-      metalDetector_->timeScale = kSweepSpeed;
-      metalDetector_->Play(0, kSweep, true);
-    }
+    if (metalDetector_) metalDetector_->Play(0, kSweep, true);
   }
   // The field may be the first room of a resumed game: it makes sure the War texts and state are the ones in use.
   game::Texts::Reload(CHAPTER_WAR);
@@ -68,6 +63,7 @@ void WarMineFieldManager::RestoreSceneState() {
 void WarMineFieldManager::OnFrame() {
   // Once a safe road is taken the fixer walks on: the detector swings, but nothing under it counts any more.
   if (!metalDetector_ || walkingOn_) return;
+  // The road windows are measured on twice the sweep's clock: 0 to 5.33 over one 2.67 s sweep.
   const float t = 2 * metalDetector_->Time(0);
   const std::optional<int> road = mine_field::RoadUnderDetector(roads_, t);
   if (!road || *road == currentRoad_) return;

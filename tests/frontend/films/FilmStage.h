@@ -49,7 +49,9 @@ class FilmStage : public ::testing::Test {
     hooks.playMusic = [this](game::Clip c, float v, bool loop) {
       Note("music " + std::string(c.name) + " " + Num(v) + (loop ? " loop" : ""));
     };
-    hooks.playVoice = [this](game::Clip c) { Note("voice " + std::string(c.name)); };
+    hooks.playVoice = [this](game::Clip c, float keep) {
+      Note("voice " + std::string(c.name) + (keep ? " keeps " + Num(keep) : ""));
+    };
     hooks.playSound = [this](game::Clip c, float v, bool loop) {
       Note("sound " + std::string(c.name) + " " + Num(v) + (loop ? " loop" : ""));
     };

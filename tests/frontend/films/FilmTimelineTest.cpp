@@ -21,7 +21,7 @@ TEST_F(FilmTimeline, EpisodeOneFadesInSpeaksClosesOnTheWindowAndLeadsToEpisodeTw
   EXPECT_LT(Object("fade").alpha, 0.1f);
   RunTo(1.05);
   EXPECT_EQ(Subtitle(), "This city sleeps well. I am paid to keep it that way.");
-  EXPECT_TRUE(Called("voice short1"));
+  EXPECT_TRUE(Called("voice short1 keeps 2"));
 
   RunTo(4.1);
   EXPECT_FLOAT_EQ(Object("glass").alpha, 1) << "the window has lit up over a second";
@@ -40,6 +40,25 @@ TEST_F(FilmTimeline, EpisodeOneFadesInSpeaksClosesOnTheWindowAndLeadsToEpisodeTw
   EXPECT_GT(Object("fade").alpha, 0.9f);
   RunTo(8.6);
   EXPECT_EQ(world.SceneName(), "V_Episode2");
+}
+
+TEST_F(FilmTimeline, EachEpisodeStartsItsNarrationWithItsSubtitleAndKeepsItsSourceTwoSecondsPastItsEnd) {
+  const struct {
+    const char* scene;
+    const char* voice;
+  } episodes[] = {{"V_Episode1", "voice short1 keeps 2"},
+                  {"V_Episode2", "voice short2 keeps 2"},
+                  {"V_Episode3", "voice short3 keeps 2"},
+                  {"V_Episode4", "voice short4 keeps 2"}};
+  loadsForReal = false;
+  for (const auto& e : episodes) {
+    Open(e.scene);
+    RunTo(0.95);
+    EXPECT_EQ(Count(e.voice), 0u) << e.scene;
+    RunTo(1.05);
+    EXPECT_EQ(Count(e.voice), 1u) << e.scene;
+    EXPECT_NE(Subtitle(), "") << e.scene;
+  }
 }
 
 TEST_F(FilmTimeline, EpisodeTwoSwapsTheHandsAndPutsThePresidentOnTheAir) {

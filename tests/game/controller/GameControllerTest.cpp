@@ -18,6 +18,7 @@
 #include "game/menu/MenuController.h"
 #include "game/modal/PauseModal.h"
 #include "game/room/BaseManager.h"
+#include "game/scene/ServiceHooks.h"
 #include "game/ui/UICursor.h"
 
 namespace game {
@@ -374,6 +375,22 @@ TEST_F(GameControllerTest, TheForegroundOpensThePauseUnlessAnAdvertOrAChangeOrAP
   EXPECT_EQ(world.FindAll("PauseModal").size(), 1u);
 }
 
+// The second siren gives way to the first in about 55 of 100 one-clip plays; the other forms play it as it is.
+TEST_F(GameControllerTest, TheSecondSirenIsSwappedForTheFirstInMostOneClipPlays) {
+  const auto swapped = [this](auto play) {
+    controller->DestroyAudioSources();
+    for (int i = 0; i < 400; ++i) play();
+    return std::ranges::count_if(controller->Sounds().Sources(),
+                                 [](const SoundPool::Source& s) { return s.clip == Sound::policeSiren; });
+  };
+  const long one = swapped([this] { controller->PlaySound(Sound::policeSiren2); });
+  EXPECT_GT(one, 180);
+  EXPECT_LT(one, 260);
+  EXPECT_GT(swapped([this] { controller->PlaySound(std::span(&Sound::policeSiren2, 1)); }), 180) << "the array form";
+  EXPECT_EQ(swapped([this] { controller->PlaySound(Sound::policeSiren2, 1, false); }), 0);
+  controller->DestroyAudioSources();
+}
+
 TEST_F(GameControllerTest, LeavingForTheMenuDropsTheMissionsSoundsAndOverlay) {
   PlayLoop();
   controller->GoToMenu();
@@ -382,6 +399,78 @@ TEST_F(GameControllerTest, LeavingForTheMenuDropsTheMissionsSoundsAndOverlay) {
   EXPECT_EQ(GameController::instance(), nullptr);
   EXPECT_FALSE(HUD::Exists());
   EXPECT_EQ(world.SceneName(), "Menu");
+}
+
+// A won mission takes the falling snow and the idle flag with its overlay, so neither reaches the briefing or the
+// next mission.
+TEST_F(GameControllerTest, AWinLeavesNoSnowNorIdleFlagBehind) {
+  int snowDropped = 0;
+  Services().destroySnowParticles = [&] { ++snowDropped; };
+  controller->currentMission = "Snow";
+  GameController::isUserAMonkey = true;
+  GameMissionRules().ProcessSucceed();
+  Run(0.5);
+  EXPECT_EQ(snowDropped, 1);
+  EXPECT_FALSE(GameController::isUserAMonkey);
+  EXPECT_FALSE(HUD::Exists());
+  Services().destroySnowParticles = nullptr;
+}
+
+// An advert network whose banners tell the test whether one lives and shows.
+struct BannerState {
+  int made = 0, alive = 0;
+  bool shown = false;
+};
+class WatchedBanner final : public AdBanner {
+ public:
+  explicit WatchedBanner(std::shared_ptr<BannerState> s) : s_(std::move(s)) { ++s_->made, ++s_->alive; }
+  ~WatchedBanner() override { --s_->alive; }
+  void Load() override {}
+  void Show() override { s_->shown = true; }
+  void Hide() override { s_->shown = false; }
+  void SetPosition(int, int) override {}
+
+ private:
+  std::shared_ptr<BannerState> s_;
+};
+class BannerNetwork final : public MediationService {
+ public:
+  explicit BannerNetwork(std::shared_ptr<BannerState> s) : s_(std::move(s)) {}
+  void Start(const MediationSettings&, std::function<void()> started) override { started(); }
+  std::unique_ptr<AdHandle> CreateInterstitial(std::string_view, AdNotices) override { return nullptr; }
+  std::unique_ptr<AdHandle> CreateRewarded(std::string_view, AdNotices) override { return nullptr; }
+  std::unique_ptr<AdBanner> CreateBanner(std::string_view, int, int) override {
+    return std::make_unique<WatchedBanner>(s_);
+  }
+
+ private:
+  std::shared_ptr<BannerState> s_;
+};
+
+// Each overlay makes the advert banner, hidden until the pause shows it, and takes it along when it goes.
+TEST_F(GameControllerTest, EachOverlayMakesTheBannerHiddenAndTakesItAlong) {
+  auto banner = std::make_shared<BannerState>();
+  AdsManager::SetPlatform({.consent = std::make_shared<StandInAdverts>(),
+                           .mediation = std::make_shared<BannerNetwork>(banner),
+                           .interstitialPlacements = {},
+                           .rewardedPlacements = {}});
+  AdsManager::Instance(world);
+  Frames();
+  hud->Destroy();
+  Frames();
+  EXPECT_EQ(banner->alive, 0) << "gone with the overlay";
+  const int made = banner->made;
+  HUD* next = HUD::Instance();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(banner->made, made + 1);
+  EXPECT_EQ(banner->alive, 1);
+  EXPECT_FALSE(banner->shown);
+  controller->ShowPauseModal();
+  EXPECT_TRUE(banner->shown) << "the pause shows it";
+  controller->EndPauseModal();
+  next->Destroy();
+  Frames();
+  EXPECT_EQ(banner->alive, 0);
 }
 
 // The seat change of the Train: the number pad, then the new ticket whatever the answer.

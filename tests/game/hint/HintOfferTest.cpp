@@ -99,6 +99,7 @@ TEST_F(HintOfferTest, ConstructionAndSeenHintsOpenThePagerAtOnce) {
 }
 
 TEST_F(HintOfferTest, AnUnseenHintIsOfferedAndYesOpensThePagerAFrameOrTwoLater) {
+  dialogHooks().showRewardedAd = [](std::function<void(bool)> done) { done(true); };
   Tools::AddProgressPref("picked_item_MedicCoat", 1);
   HintOffer().ShowAdsModal(true);
   ASSERT_EQ(asked, std::vector<std::string>{"watch_ad"});
@@ -131,19 +132,31 @@ TEST_F(HintOfferTest, NoSecondOfferWhileOneThePauseOrTheOptionsAreOpen) {
   EXPECT_EQ(asked.size(), 2u);
 }
 
-TEST_F(HintOfferTest, ReadingAStepHintMarksThePagerUsedHoweverItWasAskedFor) {
-  Tools::SetPrefBool("Lab", "help_direct_lab_picked_item_MedicCoat", true);
-  HintOffer().ShowAdsModal(false);  // the H key
-  EXPECT_TRUE(PagerUsed());
-
-  Tools::SetPrefGlobalBool(PREFS_PAGER_USED, false);
-  OpenPager()->Destroy();
-  Frame();
-  for (const auto key : kLabHints) Tools::AddProgressPref(key, 1);
-  HintOffer().ShowAdsModal(false);  // nothing left to hint
-  ASSERT_TRUE(OpenPager());
-  EXPECT_EQ(OpenPager()->currentKey, "help_empty_1");
-  EXPECT_FALSE(PagerUsed());
+TEST_F(HintOfferTest, OnlyTheIconsGrantedRequestsMarkThePagerUsed) {
+  // The no-hints achievement is lost by the pager icon alone: a hint read by the H key or the briefcase, or one
+  // that came after an interstitial in place of a watched advert, leaves it within reach.
+  struct Case {
+    const char* how;
+    bool seen, clicked, earned, used;
+  };
+  for (const Case c : {Case{"H key, seen hint", true, false, false, false},
+                       Case{"H key, offered, advert watched", false, false, true, false},
+                       Case{"icon, seen hint", true, true, false, true},
+                       Case{"icon, offered, advert watched", false, true, true, true},
+                       Case{"icon, offered, interstitial instead", false, true, false, false}}) {
+    SCOPED_TRACE(c.how);
+    Tools::SetPrefGlobalBool(PREFS_PAGER_USED, false);
+    Tools::SetPrefBool("Lab", "help_direct_lab_picked_item_MedicCoat", c.seen);
+    dialogHooks().showRewardedAd = [earned = c.earned](std::function<void(bool)> done) { done(earned); };
+    HintOffer().ShowAdsModal(c.clicked);
+    if (!c.seen) Yes();
+    Frame();
+    Frame();
+    ASSERT_TRUE(OpenPager());
+    EXPECT_EQ(PagerUsed(), c.used);
+    OpenPager()->Destroy();
+    Frame();
+  }
 }
 
 TEST_F(HintOfferTest, ATutorialPageStaysOpenAndThePauseKeepsThePagerAway) {

@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/PointerRouter.h"
 #include "game/inventory/ItemsModal.h"
+#include "game/menu/MenuController.h"
 
 namespace game {
 namespace {
@@ -40,7 +41,12 @@ TEST_F(CaseDossierTest, TheFileInTheLidReadsTheBriefingOverTheOpenCaseAndTheLeat
   EXPECT_FALSE(modal.FindDeep("HintButton")->Active()) << "the file has no hint to offer";
   EXPECT_FALSE(modal.FindDeep("Item")->pictures.empty()) << "the dead man's picture is pinned to it";
 
-  Tap(*modal.FindDeep("CloseButton"));
+  const MenuController& menu = MenuController::Ensure(world);
+  const engine::Vec2 close = world.GetViewport().ToPixels(modal.FindDeep("CloseButton")->WorldPosition());
+  Touch(true, close.x, close.y);
+  Touch(false, close.x, close.y);
+  EXPECT_TRUE(menu.Sounds().IsPlaying(MenuSound::buttonSwitch2)) << "the close button clicks";
+  Run(0.5);
   EXPECT_FALSE(ItemsModal::Showing());
   EXPECT_TRUE(hud->showingInventory);
 

@@ -77,6 +77,27 @@ TEST_F(MenuTest, TheMusicSliderKeepsEachPiecesOwnLevel) {
   EXPECT_FLOAT_EQ(menu->Sounds().Sources().front().volume, 0.4f);
 }
 
+TEST_F(MenuTest, ARampEndsAtItsTargetSoALaterSliderMoveStays) {
+  menu->PlayMusic({"mainMenu"}, 1, true);
+  const auto level = [&] { return menu->Sounds().Sources().front().volume; };
+  menu->ChangeSmoothVolume("mainMenu", 0.2f);  // under a briefing's voice, and back up after it
+  Frames(60);
+  EXPECT_NEAR(level(), 0.2f, 0.02f);
+  menu->ChangeSmoothVolume("mainMenu", 1);
+  Frames(60);
+  EXPECT_NEAR(level(), 1, 0.02f);
+  menu->SetAllMusicVolume(0.3f);
+  Frames(60);
+  EXPECT_FLOAT_EQ(level(), 0.3f) << "the finished ramp must not pull the music back up";
+
+  // A target for a name no source has still steers the ramp under way.
+  menu->ChangeSmoothVolume("mainMenu", 0.8f);
+  Frames(6);
+  menu->ChangeSmoothVolume("noSuchClip", 0.5f);
+  Frames(60);
+  EXPECT_NEAR(level(), 0.5f, 0.02f);
+}
+
 TEST_F(MenuTest, LoadingCoversTheScreenAndOnlyKnownScenesLoad) {
   engine::Object* container = menu->loadingContainer();
   EXPECT_FALSE(container->ActiveSelf()) << "hidden at creation";
