@@ -1,5 +1,6 @@
 #include "vosk/Base.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "vosk/Log.h"
@@ -63,7 +64,7 @@ bool Base::Send(const Json& args) {
     return true;
   }
   std::lock_guard lock(queueLock_);
-  queue_.push_back(std::move(text));
+  queue_.push_back({route, std::move(text)});
   return false;
 }
 
@@ -86,6 +87,11 @@ std::size_t Base::ClearPending() {
   const std::size_t count = pending_.size();
   pending_.clear();
   return count;
+}
+
+bool Base::Queued(const std::string& route) {
+  std::lock_guard lock(queueLock_);
+  return std::any_of(queue_.begin(), queue_.end(), [&](const Outgoing& message) { return message.route == route; });
 }
 
 bool Base::IsConnected() const {
@@ -141,7 +147,7 @@ void Base::OnClose() {
 void Base::Drain() {
   std::lock_guard lock(queueLock_);
   while (!queue_.empty() && IsConnected()) {
-    w->SendString(queue_.front());
+    w->SendString(queue_.front().text);
     queue_.pop_front();
   }
 }

@@ -67,6 +67,8 @@ class Base {
   virtual void UpdateStatus();
   // Drops the pending requests' callbacks; gives how many routes waited.
   std::size_t ClearPending();
+  // Whether a message on `route` still waits for the link to open.
+  bool Queued(const std::string& route);
   std::unique_ptr<SocketIOConnection> w;
 
  private:
@@ -90,7 +92,11 @@ class Base {
   std::recursive_mutex actionLock_;
   std::vector<Action> actions_;
   std::mutex queueLock_;
-  std::deque<std::string> queue_;
+  struct Outgoing {
+    std::string route;
+    std::string text;
+  };
+  std::deque<Outgoing> queue_;
   std::map<std::string, std::vector<Reply>> pending_;
 };
 

@@ -107,7 +107,7 @@ void Client::SignHandId(std::function<void()> callback, const std::string& hid) 
     if (callback) callback();
   });
   handIdWaiting_ = hid;
-  handIdSent_ = Send(Json::array({"sign/handid", hid}));
+  Send(Json::array({"sign/handid", hid}));
 }
 
 void Client::Restore() {
@@ -122,8 +122,9 @@ void Client::UpdateStatus() {
   const std::set<std::string> joined = std::move(rooms_);
   rooms_.clear();
   for (const std::string& room : joined) Join(room);
-  // A sign-in whose reply was lost with the link is asked again, or its callback would wait for ever.
-  if (handIdWaiting_ && handIdSent_) Send(Json::array({"sign/handid", *handIdWaiting_}));
+  // A sign-in whose reply was lost with the link is asked again, or its callback would wait for ever; one that
+  // never left (queued, and the drain cut short) goes out with the queue.
+  if (handIdWaiting_ && !Queued("sign/handid")) Send(Json::array({"sign/handid", *handIdWaiting_}));
 }
 
 }  // namespace vosk

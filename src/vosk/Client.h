@@ -53,7 +53,6 @@ class Client : public Base {
   std::set<std::string> rooms_;
   // A hand-id request whose reply has not come; sent again when the link reopens.
   std::optional<std::string> handIdWaiting_;
-  bool handIdSent_ = false;
 };
 
 }  // namespace vosk

@@ -118,6 +118,23 @@ TEST_F(ClientPeer, ASignInCutOffBeforeItsReplyStillCompletes) {
   EXPECT_EQ(client.id(), "p1");
 }
 
+// At launch the sign-in is asked before the link is open: it waits in the queue and leaves with the drain.
+TEST_F(ClientPeer, AQueuedSignInCutOffBeforeItsReplyStillCompletes) {
+  peer.Command({{"do", "silent"}, {"route", "sign/handid"}});
+  Client client(peer.Address(), test::TestPeer::kKey);
+  bool signedIn = false;
+  client.SignHandId([&] { signedIn = true; }, "");
+  ASSERT_FALSE(client.IsConnected());
+  ASSERT_TRUE(FramesUntil(client, [&] { return peer.Received().size() == 1; }));
+  peer.Command({{"do", "drop"}, {"bye", false}});
+  ASSERT_TRUE(FramesUntil(client, [&] { return !client.IsConnected(); }));
+  peer.Command({{"do", "answer"}, {"route", "sign/handid"}});
+  ASSERT_TRUE(FramesUntil(
+      client, [&] { return signedIn; }, 10s));
+  EXPECT_EQ(client.id(), "p1");
+  EXPECT_EQ(Since(peer.Received(), "sign/restore"), ParseJson(R"([["sign/restore",""],["sign/handid",""]])"));
+}
+
 TEST_F(ClientPeer, AOnceHandlerUnderAPatternFiresOnce) {
   Client client(peer.Address(), test::TestPeer::kKey);
   ASSERT_TRUE(FramesUntil(client, [&] { return client.IsConnected(); }));
