@@ -49,6 +49,8 @@ void VoskInit::Unconfigure() {
   boot.instance = nullptr;
   boot.instcount = 0;
   MemoryIds().clear();
+  // A new launch in the same process starts with a timer service again.
+  Qline::SetQuitting(false);
 }
 
 VoskInit* VoskInit::Instance() {
@@ -274,6 +276,8 @@ void VoskInit::OnApplicationQuit() {
   Log::Info(LogTag::NET, "OnApplicationQuit");
   ForEachModule([](IVoskModule& m) { m.OnQuit(); });
   if (core_) core_->Close();
+  // From here on no timer is set and no reply is handed to the main thread.
+  Qline::SetQuitting(true);
 }
 
 void VoskInit::ForEachModule(const std::function<void(IVoskModule&)>& hook) {

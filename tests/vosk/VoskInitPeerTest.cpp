@@ -167,6 +167,17 @@ TEST_F(BootPeer, APlacedBootObjectNeitherSpeedsNorEndsTheSharedTimers) {
   EXPECT_TRUE(Until([&] { return after; }, 5s));
 }
 
+TEST_F(BootPeer, AfterTheQuitNoticeTheTimerServiceHandsOutNone) {
+  const auto modules = Launch().Use<Listener>();
+  Frame();
+  Notice(engine::Notice::Quit);
+  EXPECT_EQ(modules->heard.back(), "quit");
+  EXPECT_EQ(Qline::Instance(), nullptr);
+  EXPECT_EQ(Qline::SetTimeOut([] {}, 0.1), 0);
+  Launch();  // the next launch has timers again
+  EXPECT_NE(Qline::Instance(), nullptr);
+}
+
 // Work handed over from the network thread runs as a routine of the boot object, and not once the object is gone.
 TEST_F(BootPeer, AnEnqueuedRoutineRunsOnTheBootObjectOnlyWhileItLives) {
   VoskInit& boot = Launch();
