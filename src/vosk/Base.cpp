@@ -19,9 +19,7 @@ void Base::SocketSetup(const std::string& uri, const std::string& key, LinkOptio
   });
   w->onOpen = [this] { OnOpen(); };
   w->onClose = [this] { OnClose(); };
-  w->onError = [this](const std::string& text) {
-    Log::Warning(LogTag::NET, "onError", status_ == Status::open ? "\"open\"" : "\"close\"", text);
-  };
+  w->onError = [this](const std::string& text) { Log::Warning(LogTag::NET, "onError", status_, text); };
   w->onMessage = [this](std::shared_ptr<const void> value) {
     const auto& decoded = *static_cast<const RouteMessage::Decoded*>(value.get());
     if (!decoded.values) return Log::Error(LogTag::MSG, "a message was dropped", decoded.failure);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "vosk/Json.h"
+#include "vosk/Record.h"
 #include "vosk/SocketIOConnection.h"
 
 namespace vosk {
@@ -98,6 +99,12 @@ class Base {
   };
   std::deque<Outgoing> queue_;
   std::map<std::string, std::vector<Reply>> pending_;
+};
+
+// The log writes a status by name.
+template <>
+struct EnumNames<Base::Status> {
+  static constexpr std::array<std::string_view, 3> names = {"close", "opening", "open"};
 };
 
 }  // namespace vosk
