@@ -79,9 +79,10 @@ void Client::Stamp(const std::string& room, std::function<void(const std::string
   });
 }
 
-void Client::RequestTimeUTC(std::function<void(const std::string&)> callback) {
+void Client::RequestTimeUTC(std::function<void(std::chrono::system_clock::time_point)> callback) {
   OnceSend(Json::array({"core/utc"}), [callback = std::move(callback)](const Json& values) {
-    if (!values.empty() && values[0].is_string()) callback(values[0].get<std::string>());
+    if (values.empty() || !values[0].is_string()) return;
+    if (const auto at = Signed::Connect::FromTexts("", values[0].get<std::string>())) callback(at->utc);
   });
 }
 

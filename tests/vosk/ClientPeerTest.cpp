@@ -182,6 +182,14 @@ TEST_F(ClientPeer, RoomAndKeyRequestsGetTheirReplies) {
   EXPECT_GT(replies[3].second[0].get<std::string>(), "630000000000000000");  // ticks since year 1, past 2000
 }
 
+TEST_F(ClientPeer, TheServersClockComesAsATime) {
+  Client client(peer.Address(), test::TestPeer::kKey);
+  std::optional<std::chrono::system_clock::time_point> at;
+  client.RequestTimeUTC([&](std::chrono::system_clock::time_point utc) { at = utc; });
+  ASSERT_TRUE(FramesUntil(client, [&] { return at.has_value(); }));
+  EXPECT_LT(std::chrono::abs(*at - std::chrono::system_clock::now()), std::chrono::minutes(1));
+}
+
 // Several players on one peer, their notices taken in one frame.
 struct Players {
   std::vector<Client*> clients;
