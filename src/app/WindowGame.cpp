@@ -65,6 +65,9 @@ std::unique_ptr<WindowGame> WindowGame::Open(const WindowGameOptions& options) {
     return ++game->held_ > kLongestHold;
   });
   game::Services().setFullscreen = [game](bool on) { game->window_->SetFullscreen(on); };
+  game::Services().setCursor = [game](std::string_view picture) {
+    game->cursor_->Show(picture, game->game_->World().GetViewport().scale);
+  };
   made->opening_ = made->game_->StartScene();
   made->display_->Preload(made->OpeningPictures(made->opening_));
   // The empty canvas in its ground colour, the colour every scene is drawn on, until the first scene is ready.
@@ -77,12 +80,14 @@ WindowGame::WindowGame(platform::Folders folders, SavedGame saved, std::unique_p
     : folders_(std::move(folders)),
       saved_(std::move(saved)),
       window_(std::move(window)),
+      cursor_(std::make_unique<platform::SystemCursor>(folders_.content)),
       text_(std::make_shared<platform::SdlTextEngine>(folders_.content / "fonts")),
       display_(std::make_unique<platform::SdlDisplay>(*window_, folders_.content, *text_)) {}
 
 // The game goes before the display and the window it draws on.
 WindowGame::~WindowGame() {
   game::Services().setFullscreen = nullptr;
+  game::Services().setCursor = nullptr;
   game_.reset();
   display_.reset();
 }
@@ -90,6 +95,7 @@ WindowGame::~WindowGame() {
 void WindowGame::Step(double seconds) {
   const auto input = window_->PollEvents();
   game_->World().GetViewport() = engine::Viewport::For(window_->DrawableSize(), game_->World().GetCamera().rect);
+  cursor_->Rescale(game_->World().GetViewport().scale);
   saved_.BeginFrame();
   game_->Frame(seconds, input);
   saved_.EndFrame();

@@ -16,6 +16,7 @@
 #include "platform/Folders.h"
 #include "platform/SdlDisplay.h"
 #include "platform/SdlTextEngine.h"
+#include "platform/SystemCursor.h"
 #include "platform/Window.h"
 
 namespace app {
@@ -67,6 +68,7 @@ class WindowGame {
   platform::Folders folders_;
   SavedGame saved_;
   std::unique_ptr<platform::Window> window_;
+  std::unique_ptr<platform::SystemCursor> cursor_;  // after the window, so that it goes first
   std::shared_ptr<platform::SdlTextEngine> text_;
   std::unique_ptr<platform::SdlDisplay> display_;
   std::unique_ptr<Application> game_;

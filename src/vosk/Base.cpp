@@ -1,5 +1,6 @@
 #include "vosk/Base.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "vosk/Log.h"
@@ -18,9 +19,7 @@ void Base::SocketSetup(const std::string& uri, const std::string& key, LinkOptio
   });
   w->onOpen = [this] { OnOpen(); };
   w->onClose = [this] { OnClose(); };
-  w->onError = [this](const std::string& text) {
-    Log::Warning(LogTag::NET, "onError", status_ == Status::open ? "\"open\"" : "\"close\"", text);
-  };
+  w->onError = [this](const std::string& text) { Log::Warning(LogTag::NET, "onError", status_, text); };
   w->onMessage = [this](std::shared_ptr<const void> value) {
     const auto& decoded = *static_cast<const RouteMessage::Decoded*>(value.get());
     if (!decoded.values) return Log::Error(LogTag::MSG, "a message was dropped", decoded.failure);
@@ -63,7 +62,7 @@ bool Base::Send(const Json& args) {
     return true;
   }
   std::lock_guard lock(queueLock_);
-  queue_.push_back(std::move(text));
+  queue_.push_back({route, std::move(text)});
   return false;
 }
 
@@ -86,6 +85,11 @@ std::size_t Base::ClearPending() {
   const std::size_t count = pending_.size();
   pending_.clear();
   return count;
+}
+
+bool Base::Queued(const std::string& route) {
+  std::lock_guard lock(queueLock_);
+  return std::any_of(queue_.begin(), queue_.end(), [&](const Outgoing& message) { return message.route == route; });
 }
 
 bool Base::IsConnected() const {
@@ -141,7 +145,7 @@ void Base::OnClose() {
 void Base::Drain() {
   std::lock_guard lock(queueLock_);
   while (!queue_.empty() && IsConnected()) {
-    w->SendString(queue_.front());
+    w->SendString(queue_.front().text);
     queue_.pop_front();
   }
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "vosk/Json.h"
+#include "vosk/Record.h"
 #include "vosk/SocketIOConnection.h"
 
 namespace vosk {
@@ -67,6 +68,8 @@ class Base {
   virtual void UpdateStatus();
   // Drops the pending requests' callbacks; gives how many routes waited.
   std::size_t ClearPending();
+  // Whether a message on `route` still waits for the link to open.
+  bool Queued(const std::string& route);
   std::unique_ptr<SocketIOConnection> w;
 
  private:
@@ -90,8 +93,18 @@ class Base {
   std::recursive_mutex actionLock_;
   std::vector<Action> actions_;
   std::mutex queueLock_;
-  std::deque<std::string> queue_;
+  struct Outgoing {
+    std::string route;
+    std::string text;
+  };
+  std::deque<Outgoing> queue_;
   std::map<std::string, std::vector<Reply>> pending_;
+};
+
+// The log writes a status by name.
+template <>
+struct EnumNames<Base::Status> {
+  static constexpr std::array<std::string_view, 3> names = {"close", "opening", "open"};
 };
 
 }  // namespace vosk

@@ -77,7 +77,8 @@ CastValue CastValue::Get(const Path& path) const {
     Json& element = (*array)[static_cast<std::size_t>(i)];
     return CastValue(kind_ == Kind::Native ? Kind::Plain : Kind::Json, std::shared_ptr<Json>(array, &element));
   }
-  if (IsJsonObject() || (kind_ == Kind::Plain && raw.is_string())) {
+  // Only an object has children; a plain value, a text too, is its own child.
+  if (IsJsonObject()) {
     auto root = Cast::JsonObject(*this, nullptr);
     Json* at = root.get();
     for (std::size_t i = 0; i < path.size(); ++i) {

@@ -79,9 +79,10 @@ void Client::Stamp(const std::string& room, std::function<void(const std::string
   });
 }
 
-void Client::RequestTimeUTC(std::function<void(const std::string&)> callback) {
+void Client::RequestTimeUTC(std::function<void(std::chrono::system_clock::time_point)> callback) {
   OnceSend(Json::array({"core/utc"}), [callback = std::move(callback)](const Json& values) {
-    if (!values.empty() && values[0].is_string()) callback(values[0].get<std::string>());
+    if (values.empty() || !values[0].is_string()) return;
+    if (const auto at = Signed::Connect::FromTexts("", values[0].get<std::string>())) callback(at->utc);
   });
 }
 
@@ -107,7 +108,7 @@ void Client::SignHandId(std::function<void()> callback, const std::string& hid) 
     if (callback) callback();
   });
   handIdWaiting_ = hid;
-  handIdSent_ = Send(Json::array({"sign/handid", hid}));
+  Send(Json::array({"sign/handid", hid}));
 }
 
 void Client::Restore() {
@@ -122,8 +123,9 @@ void Client::UpdateStatus() {
   const std::set<std::string> joined = std::move(rooms_);
   rooms_.clear();
   for (const std::string& room : joined) Join(room);
-  // A sign-in whose reply was lost with the link is asked again, or its callback would wait for ever.
-  if (handIdWaiting_ && handIdSent_) Send(Json::array({"sign/handid", *handIdWaiting_}));
+  // A sign-in whose reply was lost with the link is asked again, or its callback would wait for ever; one that
+  // never left (queued, and the drain cut short) goes out with the queue.
+  if (handIdWaiting_ && !Queued("sign/handid")) Send(Json::array({"sign/handid", *handIdWaiting_}));
 }
 
 }  // namespace vosk

@@ -2,6 +2,7 @@
 // which queues the sign-in's id and every joined room ahead of whatever was sent meanwhile.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,7 +32,8 @@ class Client : public Base {
   void Ping(const Json& arg, Reply pong);
   void RoomSize(const std::string& room, std::function<void(int)> callback);
   void Stamp(const std::string& room, std::function<void(const std::string&)> callback);
-  void RequestTimeUTC(std::function<void(const std::string& ticks)> callback);
+  // The server's clock; a reply that is no tick count is dropped.
+  void RequestTimeUTC(std::function<void(std::chrono::system_clock::time_point)> callback);
   // The ids in a room, in the server's order; an absent one is skipped with an error line.
   void Hotel(const std::string& room, std::function<void(const std::vector<std::string>&)> callback);
 
@@ -53,7 +55,6 @@ class Client : public Base {
   std::set<std::string> rooms_;
   // A hand-id request whose reply has not come; sent again when the link reopens.
   std::optional<std::string> handIdWaiting_;
-  bool handIdSent_ = false;
 };
 
 }  // namespace vosk

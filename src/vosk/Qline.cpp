@@ -50,7 +50,12 @@ int Qline::SetTimeOutOnce(const std::string& key, Action action, double seconds)
 }
 
 void Qline::SetTimeOutStop(int index) {
-  if (Qline* q = Instance()) q->sto_.erase(index);
+  Qline* q = Instance();
+  if (!q) return;
+  const auto it = q->sto_.find(index);
+  if (it == q->sto_.end()) return;
+  q->timers_.erase(it->second);
+  q->sto_.erase(it);
 }
 
 void Qline::SetTimeOutStop(const std::string& key) {
@@ -58,7 +63,7 @@ void Qline::SetTimeOutStop(const std::string& key) {
   if (!q) return;
   const auto it = q->keySto_.find(key);
   if (it == q->keySto_.end()) return;
-  q->sto_.erase(it->second);
+  SetTimeOutStop(it->second);
   q->keySto_.erase(it);
 }
 
@@ -83,7 +88,8 @@ void Qline::Enqueue(Action action) {
 }
 
 int Qline::_SetTimeOut(Action action, double seconds, int index) {
-  sto_[index] = Timer{now_ + std::max(0.0, seconds), ++started_, std::move(action)};
+  timers_[++started_] = Timer{now_ + std::max(0.0, seconds), index, std::move(action)};
+  sto_[index] = started_;
   return index;
 }
 
@@ -98,6 +104,7 @@ int Qline::_SetInterval(Tick action, double seconds, int index) {
 }
 
 void Qline::_Clear() {
+  timers_.clear();
   sto_.clear();
   keySto_.clear();
   nextFrame_.clear();
@@ -107,15 +114,15 @@ void Qline::Frame(double seconds) {
   now_ += seconds;
   // A time-out set while firing is due a frame later at the earliest.
   for (;;) {
-    auto next = sto_.end();
-    for (auto it = sto_.begin(); it != sto_.end(); ++it)
-      if (it->second.due <= now_ && it->second.order <= started_ &&
-          (next == sto_.end() || it->second.due < next->second.due ||
-           (it->second.due == next->second.due && it->second.order < next->second.order)))
-        next = it;
-    if (next == sto_.end()) break;
+    auto next = timers_.end();
+    for (auto it = timers_.begin(); it != timers_.end(); ++it)
+      if (it->second.due <= now_ && (next == timers_.end() || it->second.due < next->second.due)) next = it;
+    if (next == timers_.end()) break;
+    const std::uint64_t order = next->first;
+    const int index = next->second.index;
     Action action = std::move(next->second.action);
-    sto_.erase(next);
+    timers_.erase(next);
+    if (const auto record = sto_.find(index); record != sto_.end() && record->second == order) sto_.erase(record);
     const std::uint64_t before = started_;
     try {
       action();
@@ -123,8 +130,8 @@ void Qline::Frame(double seconds) {
       Log::Error(LogTag::QUEUE, "timer failed", e.what());
     }
     // Timers started by this callback wait for the next frame even when their time is already due.
-    for (auto& [index, timer] : sto_)
-      if (timer.order > before) timer.due = std::max(timer.due, now_ + 1e-9);
+    for (auto it = timers_.upper_bound(before); it != timers_.end(); ++it)
+      it->second.due = std::max(it->second.due, now_ + 1e-9);
   }
   std::vector<Action> due = std::move(nextFrame_);
   nextFrame_.clear();

@@ -49,11 +49,15 @@ class Qline {
  private:
   struct Timer {
     double due = 0;
-    std::uint64_t order = 0;  // timers due in the same frame fire in the order they were started
+    int index = 0;
     Action action;
   };
 
-  std::map<int, Timer> sto_;
+  // Every running timer by the order it was started in; timers due in the same frame fire in that order.
+  std::map<std::uint64_t, Timer> timers_;
+  // The timer recorded under each index. Starting a timer under a busy index replaces the record only: the older
+  // timer still runs, and no index stops it.
+  std::map<int, std::uint64_t> sto_;
   int stoCount_ = 0;
   std::uint64_t started_ = 0;
   std::map<std::string, int> keySto_;

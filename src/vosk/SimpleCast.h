@@ -103,7 +103,9 @@ class SimpleCast {
     } else if constexpr (std::is_same_v<V, bool>) {
       return Json(value);
     } else if constexpr (std::is_enum_v<V>) {
-      if constexpr (IsNamedEnum<V>) return Json(std::string(EnumName(value)));
+      // A value outside the name list goes as its number, which reads back.
+      if constexpr (IsNamedEnum<V>)
+        if (const std::string_view name = EnumName(value); !name.empty()) return Json(std::string(name));
       return Json(static_cast<std::int64_t>(value));
     } else if constexpr (std::is_integral_v<V>) {
       return Json(static_cast<std::int64_t>(value));

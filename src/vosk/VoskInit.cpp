@@ -1,6 +1,7 @@
 #include "vosk/VoskInit.h"
 
 #include <optional>
+#include <vector>
 
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -18,6 +19,9 @@ struct Boot {
   std::optional<VoskInit::Setup> setup;
   engine::Handle<VoskInit> instance;
   int instcount = 0;
+  // Every boot object with a client, oldest first: the oldest steps the shared timer service, once a frame, and
+  // the service ends with the last of them.
+  std::vector<VoskInit*> live;
 };
 
 Boot& Shared() {
@@ -45,6 +49,8 @@ void VoskInit::Unconfigure() {
   boot.instance = nullptr;
   boot.instcount = 0;
   MemoryIds().clear();
+  // A new launch in the same process starts with a timer service again.
+  Qline::SetQuitting(false);
 }
 
 VoskInit* VoskInit::Instance() {
@@ -81,6 +87,7 @@ void VoskInit::Initialize(bool isSingle) {
     GetObject().SetName(GetObject().Name() + "[" + std::to_string(index_) + "]");
   }
   core_ = std::make_unique<Client>(setup_.url, setup_.messageKey, setup_.link);
+  Shared().live.push_back(this);
   core_->set_id(GetHID());
   core_->onOpen = [this] { Enqueue([this] { OnConnectionOpen(); }); };
   core_->onClose = [this] { Enqueue([this] { OnConnectionClose(); }); };
@@ -269,6 +276,8 @@ void VoskInit::OnApplicationQuit() {
   Log::Info(LogTag::NET, "OnApplicationQuit");
   ForEachModule([](IVoskModule& m) { m.OnQuit(); });
   if (core_) core_->Close();
+  // From here on no timer is set and no reply is handed to the main thread.
+  Qline::SetQuitting(true);
 }
 
 void VoskInit::ForEachModule(const std::function<void(IVoskModule&)>& hook) {
@@ -278,7 +287,9 @@ void VoskInit::ForEachModule(const std::function<void(IVoskModule&)>& hook) {
 }
 
 void VoskInit::OnFrame() {
-  if (core_) core_->Poll();
+  if (!core_) return;
+  core_->Poll();
+  if (Shared().live.front() != this) return;
   if (Qline* q = Qline::Instance()) q->Frame(GetWorld().DeltaTime());
 }
 
@@ -310,8 +321,9 @@ void VoskInit::Shutdown() {
   signOnServer_.clear();
   module_.clear();
   core_.reset();
-  // The timers and queued replies hold on to the client that just went.
-  Qline::DestroyInstance();
+  std::erase(Shared().live, this);
+  // The timers and queued replies hold on to the clients that went.
+  if (Shared().live.empty()) Qline::DestroyInstance();
 }
 
 }  // namespace vosk

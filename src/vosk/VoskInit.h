@@ -42,7 +42,7 @@ class VoskInit : public engine::Component {
   // placed in a scene: it connects too, but is neither numbered nor kept, and is the instance only while none is.
   bool singleton = true;
 
-  // The backend the next Instance connects to, in `world`; Unconfigure returns to offline.
+  // The backend the next Instance connects to, in `world`; Unconfigure returns to offline, as a new process is.
   static void Configure(engine::World& world, Setup setup);
   static void Unconfigure();
   // The kept boot object, made (and connecting) on the first call; none when no backend is configured.

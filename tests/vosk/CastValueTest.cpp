@@ -80,6 +80,10 @@ TEST(CastValue, GetAndUnSetWalkThePath) {
   EXPECT_THROW(Parsed(R"({"a":5})").Get({"a", "x", "y"}), PathError);
   EXPECT_EQ(Parsed(R"({"a":[4,5]})").Get({"a"}).Get({1}).AsInt(0), 5);
   EXPECT_THROW(Parsed("[4,5]").Get({2}), PathError);
+  for (const CastValue& plain : {CastValue::Factory(std::string("abc")), CastValue::Factory(std::string(R"({"a":1})")),
+                                 CastValue::Factory(7), Parsed(R"("abc")")})
+    EXPECT_EQ(plain.Get({"a"}).AsString(""), plain.AsString("")) << "a plain value is its own child";
+  EXPECT_EQ(CastValue::Factory(std::string(R"({"a":1})")).GetJsonValue({"a"}), Json(1)) << "the text is parsed";
 
   CastValue v = Parsed(R"({"a":{"b":1,"c":2}})");
   v.UnSet({"a", "b"});

@@ -118,6 +118,23 @@ TEST_F(ClientPeer, ASignInCutOffBeforeItsReplyStillCompletes) {
   EXPECT_EQ(client.id(), "p1");
 }
 
+// At launch the sign-in is asked before the link is open: it waits in the queue and leaves with the drain.
+TEST_F(ClientPeer, AQueuedSignInCutOffBeforeItsReplyStillCompletes) {
+  peer.Command({{"do", "silent"}, {"route", "sign/handid"}});
+  Client client(peer.Address(), test::TestPeer::kKey);
+  bool signedIn = false;
+  client.SignHandId([&] { signedIn = true; }, "");
+  ASSERT_FALSE(client.IsConnected());
+  ASSERT_TRUE(FramesUntil(client, [&] { return peer.Received().size() == 1; }));
+  peer.Command({{"do", "drop"}, {"bye", false}});
+  ASSERT_TRUE(FramesUntil(client, [&] { return !client.IsConnected(); }));
+  peer.Command({{"do", "answer"}, {"route", "sign/handid"}});
+  ASSERT_TRUE(FramesUntil(
+      client, [&] { return signedIn; }, 10s));
+  EXPECT_EQ(client.id(), "p1");
+  EXPECT_EQ(Since(peer.Received(), "sign/restore"), ParseJson(R"([["sign/restore",""],["sign/handid",""]])"));
+}
+
 TEST_F(ClientPeer, AOnceHandlerUnderAPatternFiresOnce) {
   Client client(peer.Address(), test::TestPeer::kKey);
   ASSERT_TRUE(FramesUntil(client, [&] { return client.IsConnected(); }));
@@ -163,6 +180,14 @@ TEST_F(ClientPeer, RoomAndKeyRequestsGetTheirReplies) {
   EXPECT_EQ(replies[2].second, ParseJson(R"(["OK", "{\"a\":1}", "{\"a\":1}"])"));  // a stored record stays a text
   ASSERT_TRUE(replies[3].second[0].is_string());
   EXPECT_GT(replies[3].second[0].get<std::string>(), "630000000000000000");  // ticks since year 1, past 2000
+}
+
+TEST_F(ClientPeer, TheServersClockComesAsATime) {
+  Client client(peer.Address(), test::TestPeer::kKey);
+  std::optional<std::chrono::system_clock::time_point> at;
+  client.RequestTimeUTC([&](std::chrono::system_clock::time_point utc) { at = utc; });
+  ASSERT_TRUE(FramesUntil(client, [&] { return at.has_value(); }));
+  EXPECT_LT(std::chrono::abs(*at - std::chrono::system_clock::now()), std::chrono::minutes(1));
 }
 
 // Several players on one peer, their notices taken in one frame.

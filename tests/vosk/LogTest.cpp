@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestStore.h"
+#include "vosk/AuthProvider.h"
+#include "vosk/Base.h"
 #include "vosk/Log.h"
 
 namespace vosk {
@@ -13,6 +15,7 @@ TEST(Log, JoinsValuesAfterTheTag) {
   EXPECT_EQ(Log::Chunks(LogTag::PREFS), "[PREFS] ");
   EXPECT_EQ(Log::Chunks(LogTag::MSG, absent, "", 3, std::vector<int>{1, 2}, LogTag::AUTH),
             R"([MSG] NULL /  / 3 / [1,2] / "AUTH")");
+  EXPECT_EQ(Log::Chunks(LogTag::NET, Base::Status::open, AuthProvider::email), R"([NET] "open" / "email")");
 }
 
 TEST(Log, FiltersInformationButNeverErrorsOrTests) {

@@ -42,6 +42,21 @@ TEST_F(QlineTest, AnIntervalStopsFromInsideAndAKeyedTimeOutReplacesItsKey) {
   EXPECT_EQ(fired, std::vector<std::string>{"new"});
 }
 
+// A timer started again under a busy index takes over the index; the older one is not stopped and still fires.
+TEST_F(QlineTest, ATimerStartedUnderABusyIndexLeavesTheOlderRunning) {
+  const int index = Qline::SetTimeOut([&] { fired.push_back("older"); }, 0.1);
+  Qline::Instance()->_SetTimeOut([&] { fired.push_back("newer"); }, 0.2, index);
+  Frames(3);
+  EXPECT_EQ(fired, (std::vector<std::string>{"older", "newer"}));
+
+  const int busy = Qline::SetTimeOut([&] { fired.push_back("unrecorded"); }, 0.1);
+  Qline::Instance()->_SetTimeOut([&] { fired.push_back("stopped"); }, 0.1, busy);
+  Qline::SetTimeOutStop(busy);
+  Frames(2);
+  EXPECT_EQ(fired.back(), "unrecorded");
+  EXPECT_EQ(fired.size(), 3u);
+}
+
 TEST_F(QlineTest, QueuedActionsRunOnAFrameAndAFailureEndsOnlyItself) {
   Qline::Enqueue([] { throw std::runtime_error("broken"); });
   Qline::Enqueue([&] { fired.push_back("after"); });

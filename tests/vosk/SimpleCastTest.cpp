@@ -33,6 +33,7 @@ TEST(SimpleCast, WritesValues) {
   EXPECT_EQ(Text(SimpleCast::ToNode(1.0)), "1");
   EXPECT_EQ(Text(SimpleCast::ToNode(0.1f)), "0.1");
   EXPECT_EQ(Text(SimpleCast::ToNode(Provider::Device)), "\"Device\"");
+  EXPECT_EQ(Text(SimpleCast::ToNode(static_cast<Provider>(7))), "7");
   EXPECT_EQ(Text(SimpleCast::ToNode(std::optional<int>())), "<none>");
   const std::map<std::string, std::optional<int>> dictionary = {{"a", 1}, {"b", std::nullopt}};
   EXPECT_EQ(Text(SimpleCast::ToNode(dictionary)), R"({"a":1,"b":null})");

@@ -147,6 +147,37 @@ TEST_F(BootPeer, APlacedBootObjectYieldsToTheKeptOne) {
   EXPECT_EQ(Count("sign/handid"), 2u);
 }
 
+// The timer service is shared: a second boot object neither makes its timers run faster nor takes them with it.
+TEST_F(BootPeer, APlacedBootObjectNeitherSpeedsNorEndsTheSharedTimers) {
+  Launch();
+  engine::Object& placed = world->SceneRoot().AddChild("Placed");
+  VoskInit& loose = placed.Add<VoskInit>();
+  loose.singleton = false;
+  loose.OnCreate();
+  bool fired = false;
+  Qline::SetTimeOut([&] { fired = true; }, 0.5);
+  int frames = 0;
+  for (; !fired && frames < 200; ++frames) Frame();
+  EXPECT_GE(frames, 49) << "half a second of 10 ms frames";
+  EXPECT_LE(frames, 52);
+
+  bool after = false;
+  Qline::SetTimeOut([&] { after = true; }, 0.2);
+  placed.Destroy();
+  EXPECT_TRUE(Until([&] { return after; }, 5s));
+}
+
+TEST_F(BootPeer, AfterTheQuitNoticeTheTimerServiceHandsOutNone) {
+  const auto modules = Launch().Use<Listener>();
+  Frame();
+  Notice(engine::Notice::Quit);
+  EXPECT_EQ(modules->heard.back(), "quit");
+  EXPECT_EQ(Qline::Instance(), nullptr);
+  EXPECT_EQ(Qline::SetTimeOut([] {}, 0.1), 0);
+  Launch();  // the next launch has timers again
+  EXPECT_NE(Qline::Instance(), nullptr);
+}
+
 // Work handed over from the network thread runs as a routine of the boot object, and not once the object is gone.
 TEST_F(BootPeer, AnEnqueuedRoutineRunsOnTheBootObjectOnlyWhileItLives) {
   VoskInit& boot = Launch();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "Commands.h"
@@ -128,6 +129,21 @@ bool Write(const fs::path& path, const Json& json) {
   return static_cast<bool>(out);
 }
 
+// The name over a speaker's lines is a text of the language's tables, so that a player never reads a bare actor id.
+void CheckActorsNamed(const LanguageSources& sources, std::vector<std::string>& errors) {
+  std::set<std::string> keys;
+  for (const TableEntry& entry : sources.table) keys.insert(entry.key);
+  for (const auto& [mission, script] : sources.scripts) {
+    for (const ScriptDialog& dialog : script.dialogs) {
+      for (const ScriptLine& line : dialog.lines) {
+        if (!line.actor || *line.actor == "You" || keys.contains(*line.actor)) continue;
+        errors.push_back(line.where("the actor \"" + *line.actor + "\" has no name in this language's tables"));
+        keys.insert(*line.actor);  // once per actor is enough to find it
+      }
+    }
+  }
+}
+
 }  // namespace
 
 int BakeTexts(std::span<const std::string> args) {
@@ -161,6 +177,7 @@ int BakeTexts(std::span<const std::string> args) {
   for (const auto& [code, sources] : languages) {
     CheckTable(sources.table, errors);
     for (const auto& [mission, script] : sources.scripts) CheckScript(script, errors);
+    CheckActorsNamed(sources, errors);
   }
   const LanguageSources& english = languages[std::string(game::kDefaultLanguage)];
   CheckEnglish(english, errors);

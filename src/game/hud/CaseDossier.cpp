@@ -15,10 +15,11 @@ void CaseDossier::OnPointer(const engine::PointerEvent& event) {
   ItemsModal* modal = made ? made->Get<ItemsModal>() : nullptr;
   if (!modal) return;
   if (GameController* controller = GameController::instance()) controller->PlaySound(Sound::switch2);
-  // The briefing as the mission's desk gave it, with the dead man's picture pinned to it; a file offers no hint.
+  // The briefing as the mission's desk gave it, with the dead man's picture pinned to it; a file offers no hint. Its
+  // close button has an action, so that the viewer does not become a notice with its hint button alone.
   const std::string mission = Tools::GetCurrentMission();
   modal->Show(std::string(Items::DEAD_BODY), LookUpText(mission + "MissionTitle"),
-              LookUpText(mission + "MissionContent"), "", LookUpText("Close"), {});
+              LookUpText(mission + "MissionContent"), "", LookUpText("Close"), {}, [modal] { modal->Close(); });
   if (engine::Object* hint = made->FindDeep("HintButton")) hint->SetActive(false);
 }
 

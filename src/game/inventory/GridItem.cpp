@@ -20,6 +20,7 @@
 #include "game/inventory/GridManager.h"
 #include "game/inventory/ItemPicture.h"
 #include "game/inventory/ItemsModal.h"
+#include "game/menu/MenuController.h"
 #include "game/mission/Items.h"
 #include "game/mission/Mission.h"
 #include "game/state/Tools.h"
@@ -174,6 +175,7 @@ void GridItem::Choose() {
   hud.ShowSelectedItem(itemName);
   hud.HideInventory();
   selected = true;
+  PlayHoverSound();
   SetContainerScale(HOVER_SCALE);
   hud.UpdateMouseText(LookUpText("use_in", {LookUpText(itemName)}));
   if (GridManager* grid = Grid()) grid->selectedItem = this;
@@ -243,11 +245,11 @@ void GridItem::ShowItemModal(const std::string& content) {
       else
         self->WatchAd();
     };
-    std::string body = content;
-    const size_t open = body.find('"');
-    const size_t close = open == std::string::npos ? std::string::npos : body.find('"', open + 1);
-    if (close != std::string::npos) body = body.substr(open + 1, close - open - 1);
-    modal->Show(itemName, LookUpText(itemName), body, LookUpText("view_hint"), LookUpText("Close"), std::move(action));
+    // The fixer's words are quoted on the folder; Japanese sets them bare, and its script keeps them legible.
+    const bool japanese = Tools::IsJapaneseLanguage();
+    if (japanese && modal->body) modal->body->style.minSize = 30;
+    modal->Show(itemName, LookUpText(itemName), japanese ? content : '"' + content + '"', LookUpText("view_hint"),
+                LookUpText("Close"), std::move(action));
   } catch (const std::exception& e) {
     spdlog::error("the viewer of {} did not open: {}", itemName, e.what());
   }
@@ -296,11 +298,16 @@ void GridItem::WatchAd() {
     afterRewarded(false);
 }
 
+void GridItem::PlayHoverSound() {
+  if (MenuController* menu = MenuController::instance()) menu->PlaySound(menu->mouseOver);
+}
+
 void GridItem::OnEnter() {
   if (empty) return;
   HUD* hud = HUD::Instance();
   GridManager* grid = Grid();
   if (!hud || !grid) return;
+  PlayHoverSound();
   SetContainerScale(HOVER_SCALE);
   GridItem* chosen = grid->selectedItem.Get();
   const std::string name = LookUpText(itemName);

@@ -52,6 +52,8 @@ class GridItem : public engine::Component {
   void ClickView();
   void Choose();
   void SetContainerScale(float scale);
+  // The menu controller's hover sound, as every button of the game makes under the pointer.
+  static void PlayHoverSound();
   GridManager* Grid();
 };
 

@@ -1,32 +1,29 @@
 // The item viewer: a manila folder over the room with the item's picture, its name, what the fixer makes of it,
-// and two buttons, one for a hint and one to close.
+// and two stamped buttons, one for a hint and one to close. It is a question like the menus' yes/no modal, except
+// that it shuts at once, without the backdrop's fade, and leaves the advert banner alone.
 #pragma once
 
-#include <functional>
 #include <string>
+#include <string_view>
 
-#include "engine/Component.h"
+#include "game/modal/QuestionModal.h"
 
 namespace game {
 
-class ItemsModal : public engine::Component {
+class ItemsModal : public QuestionModal {
  public:
   static constexpr std::string_view TEMPLATE = "Prefabs/Common/ItemModal";
 
-  void OnFrame() override;
-  const engine::HandlerTable* Handlers() const override;
+  void OnCreate() override;
 
-  void Show(const std::string& item, const std::string& title, const std::string& body, const std::string& hintText,
-            const std::string& closeText, std::function<void()> hintAction);
-  void ClickHint();
-  // The close button: its click, then Close; Escape and the backdrop close without a sound.
-  void ClickClose();
-  void Close();
+  void Show(const std::string& item, std::string_view pTitle, std::string_view pBody, std::string_view pButTextPositive,
+            std::string_view pButTextNegative, Action posCallback, Action negCallback = {});
 
+  // A viewer is open and not on its way out; a scene change that takes it away leaves no flag behind.
   static bool Showing();
 
- private:
-  std::function<void()> hintAction_;
+ protected:
+  void SetShowing(bool) override {}
 };
 
 }  // namespace game

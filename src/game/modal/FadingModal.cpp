@@ -22,7 +22,7 @@ void FadingModal::OnFrame() {
 void FadingModal::Close() {
   if (closing_) return;
   closing_ = true;
-  FadeBackdrop(0, backdropSeconds, [this] { Destroy(); });
+  FadeBackdrop(0, closingBackdropSeconds < 0 ? backdropSeconds : closingBackdropSeconds, [this] { Destroy(); });
   if (canvasGroupFader) canvasGroupFader->FadeOut({});
   SetShowing(false);
 }

@@ -21,6 +21,8 @@ class FadingModal : public ModalBase {
   void Open();
   virtual void SetShowing(bool showing) = 0;
   float backdropSeconds = kBackdropFade;
+  // The backdrop's fade on closing, which the destroy waits for even at 0 s; below 0, as backdropSeconds.
+  float closingBackdropSeconds = -1;
 
  private:
   bool closing_ = false;

@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "game/Constants.h"
 #include "game/Game.h"
+#include "game/config/Parameters.h"
 #include "game/hud/FrameworkComponents.h"
 #include "game/hud/HUD.h"
 #include "game/hud/HudHooks.h"
@@ -18,9 +19,13 @@
 #include "game/inventory/GridManager.h"
 #include "game/inventory/ItemPicture.h"
 #include "game/inventory/ItemsManager.h"
+#include "game/inventory/ItemsModal.h"
+#include "game/menu/MenuController.h"
+#include "game/modal/ModalComponents.h"
 #include "game/room/BaseManager.h"
 #include "game/room/Interactable.h"
 #include "game/state/Tools.h"
+#include "game/ui/ButtonLook.h"
 
 namespace game {
 namespace {
@@ -43,6 +48,7 @@ class Briefcase : public ::testing::Test {
  protected:
   Briefcase() {
     RegisterFrameworkComponents(world);
+    RegisterModalComponents(world);  // the item viewer's buttons and fade
     Tools::SetPrefGlobalString(PREFS_CURRENT_MISSION, "Construction");
     Hooks() = {};
     Hooks().shout = [this](std::string_view key) { said.emplace_back(key); };
@@ -52,6 +58,13 @@ class Briefcase : public ::testing::Test {
   ~Briefcase() override { Hooks() = {}; }
   void Frame() { world.Frame(0.02, {}); }
   GridManager& Grid() { return *hud->GetObject().GetInChildren<GridManager>(); }
+  // The pointer moved onto the object, and pressed and let go there when click is set.
+  void Point(const engine::Object& object, bool click) {
+    const engine::Vec2 at = world.GetViewport().ToPixels(world.GetCamera().Transform().Apply(object.WorldPosition()));
+    std::vector<engine::InputEvent> events{engine::PointerMove{at.x, at.y}};
+    if (click) events.insert(events.end(), {engine::PointerPress{at.x, at.y}, engine::PointerRelease{at.x, at.y}});
+    for (const engine::InputEvent& event : events) world.Frame(0.02, std::span(&event, 1));
+  }
   std::vector<std::string> Shown() {
     std::vector<std::string> names;
     for (GridItem* slot : Grid().Slots())
@@ -230,6 +243,84 @@ TEST_F(Briefcase, ViewingAPaperAgainWhileItsModalShowsMakesNoCopy) {
   showing = true;
   EXPECT_TRUE(OpenDocument(*FindDocumentItem("BookPlane"), *hud));
   EXPECT_EQ(opened, std::vector<std::string>{"Prefabs/Hangar/ModalPlaneBook"});
+}
+
+// The briefcase answers the pointer as every button of the game does: the hover sound over a filled slot, and again
+// when its item is chosen; an empty slot and the pointer leaving are silent.
+TEST_F(Briefcase, ASlotSoundsUnderThePointerAndWhenItsItemIsChosen) {
+  MenuController& menu = MenuController::Ensure(world);
+  ASSERT_TRUE(hud->AddItem("Bucket"));
+  Frame();
+  GridItem& bucket = *Grid().Slots().at(0);
+  GridItem& empty = *Grid().Slots().at(1);
+  const auto sounds = [&](GridItem& slot, engine::PointerKind kind) {
+    menu.DestroyAudioSources();
+    slot.OnPointer({.kind = kind});
+    return menu.Sounds().IsPlaying(menu.mouseOver);
+  };
+  EXPECT_FALSE(sounds(empty, engine::PointerKind::Enter));
+  EXPECT_TRUE(sounds(bucket, engine::PointerKind::Enter));
+  EXPECT_FALSE(sounds(bucket, engine::PointerKind::Exit));
+  hud->selectedAction = HUD::Action::USE;
+  EXPECT_TRUE(sounds(bucket, engine::PointerKind::Click));
+  EXPECT_EQ(Grid().selectedItem.Get(), &bucket);
+}
+
+// The viewer quotes the fixer's description whole, a quoted phrase in it and all; Japanese sets it bare, and never
+// smaller than 30.
+TEST_F(Briefcase, TheViewerQuotesTheWholeDescriptionExceptInJapanese) {
+  ASSERT_TRUE(hud->AddItem("Bucket"));
+  Frame();
+  const std::string quoting = R"(The label says "do not drink". Nobody reads labels.)";
+  struct Case {
+    const char* language;
+    std::string content, body;
+    float minSize;
+  };
+  for (const Case& c : {Case{"en", "Heavy, and it sloshes.", R"("Heavy, and it sloshes.")", 22},
+                        Case{"de", quoting, '"' + quoting + '"', 22}, Case{"jp", quoting, quoting, 30}}) {
+    Tools::SetPrefGlobalString(PREFS_LANGUAGE, c.language);
+    Grid().Slots().at(0)->ShowItemModal(c.content);
+    engine::Object* viewer = world.Find("ItemModal");
+    ASSERT_NE(viewer, nullptr) << c.language;
+    const engine::Label& body = *viewer->FindDeep("Body")->Get<engine::Label>();
+    EXPECT_EQ(body.Text(), c.body) << c.language;
+    EXPECT_EQ(body.style.minSize, c.minSize) << c.language;
+    viewer->Destroy();
+    Frame();
+  }
+  Tools::SetPrefGlobalString(PREFS_LANGUAGE, "en");
+}
+
+// The viewer is one of the game's modals: the modal flag while it is up, the backdrop darkening in, stamped buttons
+// that answer the pointer and click, the hint asked for while the viewer still shows, and a close without a fade.
+TEST_F(Briefcase, TheViewerIsAModalLikeTheOthers) {
+  MenuController& menu = MenuController::Ensure(world);
+  Parameters::SHOWING_MODAL = false;
+  engine::Handle<engine::Object> viewer = world.Instantiate(ItemsModal::TEMPLATE);
+  ASSERT_TRUE(viewer);
+  bool showingAtHint = false;
+  viewer->Get<ItemsModal>()->Show("Bucket", "Bucket", "\"Heavy.\"", "Hint", "Close",
+                                  [&] { showingAtHint = ItemsModal::Showing(); });
+  EXPECT_TRUE(Parameters::SHOWING_MODAL);
+  EXPECT_TRUE(ItemsModal::Showing());
+  engine::Object& backdrop = *viewer->FindDeep("Backdrop");
+  EXPECT_LT(backdrop.alpha, 0.1f);
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_NEAR(backdrop.alpha, 0.7f, 1e-3);
+
+  engine::Object& hint = *viewer->FindDeep("HintButton");
+  menu.DestroyAudioSources();
+  Point(hint, false);
+  EXPECT_TRUE(menu.Sounds().IsPlaying(menu.mouseOver));
+  EXPECT_EQ(hint.FindDeep("Stamp")->tint, ButtonLook::kRed) << "the stamp comes down under the pointer";
+  Point(hint, true);
+  EXPECT_TRUE(menu.Sounds().IsPlaying(menu.buttonSwitch1));
+  EXPECT_TRUE(showingAtHint) << "the hint is asked for before the viewer closes";
+  EXPECT_FALSE(ItemsModal::Showing());
+  Frame();
+  EXPECT_TRUE(!viewer || viewer->Destroying()) << "gone at once, with no fade";
+  EXPECT_FALSE(Parameters::SHOWING_MODAL);
 }
 
 }  // namespace

@@ -78,22 +78,23 @@ std::string Unstamped(std::string text) {
 TEST(BakeTexts, WritesWhatTheStoreReads) {
   ScratchFolder folder;
   const BakeResult result =
-      Bake(folder, {{"en/interface.table", "# words\nuse_in = Use {0} on…\ngreeting = Good evening\\nfriend\n"},
-                    {"ru/interface.table", "\xEF\xBB\xBFgreeting @d3f647 = Добрый вечер\n"},
-                    {"en/lab.script", "mission Lab\nshout does.not.work\n  Nothing.\n  Still nothing. | time=4\n"},
-                    {"en/lab-guard.script",
-                     "mission Lab\n"
-                     "dialog dialog.guard | color=#33CCFF | bye=dialog.guard.bye | method=GuardRoom:Turn\n"
-                     "  Guard: Evening: lost? | key=hello | color=FF0000\n"
-                     "  You: Just passing. | trigger=GuardRoom:Nod | animate=talk\n"
-                     "  > menu.guard\n"
-                     "dialog dialog.guard.bye\n"
-                     "  Guard: Mind the stairs.\n"
-                     "  ! GameController:OpenGate | close=false\n"
-                     "  You: Thanks. | close\n"
-                     "menu menu.guard | bye=dialog.guard.bye | parent=menu.guard\n"
-                     "  dialog.guard: Ask again.\n"
-                     "  dialog.guard.bye: Leave. | loop=true\n"}});
+      Bake(folder,
+           {{"en/interface.table", "# words\nuse_in = Use {0} on…\ngreeting = Good evening\\nfriend\nGuard = Guard\n"},
+            {"ru/interface.table", "\xEF\xBB\xBFgreeting @d3f647 = Добрый вечер\n"},
+            {"en/lab.script", "mission Lab\nshout does.not.work\n  Nothing.\n  Still nothing. | time=4\n"},
+            {"en/lab-guard.script",
+             "mission Lab\n"
+             "dialog dialog.guard | color=#33CCFF | bye=dialog.guard.bye | method=GuardRoom:Turn\n"
+             "  Guard: Evening: lost? | key=hello | color=FF0000\n"
+             "  You: Just passing. | trigger=GuardRoom:Nod | animate=talk\n"
+             "  > menu.guard\n"
+             "dialog dialog.guard.bye\n"
+             "  Guard: Mind the stairs.\n"
+             "  ! GameController:OpenGate | close=false\n"
+             "  You: Thanks. | close\n"
+             "menu menu.guard | bye=dialog.guard.bye | parent=menu.guard\n"
+             "  dialog.guard: Ask again.\n"
+             "  dialog.guard.bye: Leave. | loop=true\n"}});
   ASSERT_EQ(result.exitCode, 0) << result.errors;
 
   LocalizationManager store(folder.path() / "out");
@@ -170,6 +171,8 @@ TEST(BakeTexts, FaultsFailWithFileAndLineAndWriteNothing) {
        "en/b.script:3: shout \"a\" is already at"},
       {{{"en/a.script", lab + "dialog d\n  Just words.\n"}}, "en/a.script:3: a dialog line is \"Actor: text\""},
       {{{"en/a.script", lab + "dialog d\n  You: Hello.\n"}}, "en/a.script:3: dialog \"d\" cannot end"},
+      {{{"en/a.script", lab + "dialog d\n  Guard: Hello. | close\n"}},
+       "en/a.script:3: the actor \"Guard\" has no name in this language's tables"},
       {{{"en/a.script", lab + "dialog d\n  You: Hello. | trigger=Room:Wave\n"}},
        "en/a.script:3: dialog \"d\" cannot end"},
       {{{"en/a.script", lab + "dialog d\n  ! Room:Wave | close=false\n"}}, "en/a.script:3: dialog \"d\" cannot end"},
@@ -233,6 +236,9 @@ void WriteTranslated(const ScratchFolder& folder) {
   folder.Write("src/de/front.table", kGermanTable);
   folder.Write("src/de/lab.script", kGermanScript);
   folder.Write("src/fr/front.table", kFrenchTable);
+  // The name over the guard's lines, already checked and stamped.
+  folder.Write("src/en/names.table", "Guard = Guard\n");
+  folder.Write("src/de/names.table", "Guard @f51932 = Wachmann\n");
 }
 
 // A translation names the English it was made from; stamping writes that and nothing else, and once English moves

@@ -18,6 +18,7 @@
 #include "game/hud/HUD.h"
 #include "game/hud/HudHooks.h"
 #include "game/inventory/ItemsManager.h"
+#include "game/modal/ModalComponents.h"
 #include "game/state/Tools.h"
 #include "game/tutorial/GuidanceComponents.h"
 #include "missions/museum/MuseumMission.h"
@@ -72,6 +73,7 @@ class OverlayRun : public ::testing::Test {
  protected:
   explicit OverlayRun(std::string_view mission = "Construction") {
     RegisterFrameworkComponents(world);
+    RegisterModalComponents(world);  // the item viewer's buttons and fade
     Hooks() = {};
     RegisterGuidanceComponents(world);
     Tools::SetPrefGlobalString(PREFS_CURRENT_MISSION, mission);
