@@ -1,22 +1,13 @@
 # Every text source of every language is baked in one step: a key may appear only once in a language, so the
 # baker must see all of a language's sources together. It writes CONTENT_OUT/texts/<code>/.
-# With LOOSE_ENDS_ALL_LANGUAGES every English text needs its text in each of the twelve other languages; without it a
-# translation may leave texts out (the game reads English there), and what it has must still be current.
-# Not a cached option, so that turning it on here reaches every existing build folder; -D still overrides it.
-if(NOT DEFINED LOOSE_ENDS_ALL_LANGUAGES)
-  set(LOOSE_ENDS_ALL_LANGUAGES OFF)
-endif()
-set(texts_require)
-if(LOOSE_ENDS_ALL_LANGUAGES)
-  set(texts_require --all-languages)
-endif()
+# Every English text needs its text in each of the twelve other languages, made from the English as it is now.
 file(GLOB_RECURSE TEXT_SOURCES CONFIGURE_DEPENDS ${CONTENT_SRC}/*.table ${CONTENT_SRC}/*.script)
 list(FILTER TEXT_SOURCES INCLUDE REGEX "/texts/[a-z][a-z]/[^/]+$")
 list(SORT TEXT_SOURCES)
 if(TEXT_SOURCES)
   set(texts_stamp ${CONTENT_STAMPS}/texts.stamp)
   add_custom_command(OUTPUT ${texts_stamp}
-    COMMAND $<TARGET_FILE:bake> texts ${texts_require} ${CONTENT_OUT} ${TEXT_SOURCES}
+    COMMAND $<TARGET_FILE:bake> texts --all-languages ${CONTENT_OUT} ${TEXT_SOURCES}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CONTENT_STAMPS}
     COMMAND ${CMAKE_COMMAND} -E touch ${texts_stamp}
     DEPENDS bake ${TEXT_SOURCES}

@@ -147,7 +147,7 @@ void CheckActorsNamed(const LanguageSources& sources, std::vector<std::string>& 
 }  // namespace
 
 int BakeTexts(std::span<const std::string> args) {
-  // Until every language has been written, a translation may leave keys out; the build turns this on for good.
+  // The build always requires every language; without the flag a language still being written may leave keys out.
   const bool requireAll = !args.empty() && args[0] == "--all-languages";
   if (requireAll) args = args.subspan(1);
   if (args.size() < 2) {
