@@ -21,6 +21,7 @@
 #include "game/mission/Mission.h"
 #include "game/room/Fades.h"
 #include "game/room/Interactable.h"
+#include "game/scene/LoadScene.h"
 #include "game/state/Tools.h"
 
 namespace game {
@@ -106,6 +107,12 @@ void BaseManager::ShowInterstitialAndLoadScene(std::string_view scene, Clip soun
     if (GameController* controller = GameController::instance(); controller && !controller->IsAudioPlaying(sound))
       controller->PlaySound(sound);
     if (Hooks().loadScene) Hooks().loadScene(room);
+  });
+}
+
+void BaseManager::ShowInterstitialAndLoadScene(std::string_view scene, float fadeOutTime, float fadeInTime) {
+  AdsManager::Instance(GetWorld()).ShowInter([room = std::string(scene), fadeOutTime, fadeInTime](int) {
+    Tools::LoadScene(room, fadeOutTime, fadeInTime);
   });
 }
 
