@@ -77,7 +77,7 @@ void BaseManager::CombineItems(GridItem* item, Interactable* hotspot) {
   if (!item || !hotspot || !gridManager) return;
   if (item->itemName == hotspot->Name()) return;
   const std::string key = GetCombination(*item, *hotspot).Text();
-  const Mission* mission = Game::Current().FindMission(Tools::GetCurrentMission());
+  const Mission* mission = Combinations::ListFor(Game::Current(), Tools::GetCurrentMission());
   if (mission && Combinations::Exists(*mission, key))
     DoCombination(*item, *hotspot);
   else if (mission && !mission->refusingThing.empty() && key.find(mission->refusingThing) != std::string::npos)
