@@ -1,4 +1,4 @@
-// Carried by labels drawn in the room's own space; our labels align alike in every language, so it does nothing.
+// A label drawn in the room's own space may carry it; it leaves the label's alignment as the scene gives it.
 #pragma once
 
 #include "engine/Component.h"
