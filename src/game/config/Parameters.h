@@ -14,6 +14,9 @@ struct Parameters {
   static inline bool LOADING_RC = true;
   static inline bool ShownRateModalInSession = false;
   static inline bool BackToGame = false;
+  // Raised while the museum's cartridge modal holds an item of its own as the choice: the end of a drag in the
+  // briefcase then leaves the choice alone.
+  static inline bool CARTRIDGE_SELECTING = false;
   static constexpr int EmailCodeTimeout = 10;
 
   // Back to the values of a fresh process (a relaunch, and tests).
@@ -24,6 +27,7 @@ struct Parameters {
     LOADING_RC = true;
     ShownRateModalInSession = false;
     BackToGame = false;
+    CARTRIDGE_SELECTING = false;
   }
 };
 

@@ -9,6 +9,7 @@
 #include "game/controller/GameController.h"
 #include "game/dialog/DialogController.h"
 #include "game/dialog/DialogHooks.h"
+#include "game/modal/GenericModal.h"
 #include "game/room/Fades.h"
 
 namespace game {
@@ -70,12 +71,10 @@ void ModalInput::Show(const std::string& titleText, const std::string& caption1,
     presenter->panelEmpty->SetActive(false);
   Tools::HideBackButton();
   SetShowingModal(true);
-  if (world.Find("ManifestModal")) world.Dispatch({"ManifestModal:Close", {}});
+  if (GenericModal::Showing && world.Find("ManifestModal")) world.Dispatch({"ManifestModal:Close", {}});
   if (inputField1) inputField1->SetText(caption1);
   if (inputField2) inputField2->SetText(caption2);
   if (title) title->SetText(titleText);
-  if (inputText1) inputText1->SetText("");
-  if (inputText2) inputText2->SetText("");
   nums1 = count1;
   nums2 = count2;
   callback = std::move(pCallback);

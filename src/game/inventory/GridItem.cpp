@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "game/Constants.h"
 #include "game/Game.h"
+#include "game/config/Parameters.h"
 #include "game/controller/GameController.h"
 #include "game/dialog/DialogHooks.h"
 #include "game/hud/HUD.h"
@@ -386,8 +387,7 @@ void GridItem::OnDragEnd() {
     hud->UpdateMouseText("");
   }
   clickDisabled = false;
-  const bool cartridgeSelecting = Hooks().modalShowing && Hooks().modalShowing("ModalCartridge.selecting");
-  if (!cartridgeSelecting) grid->selectedItem = nullptr;
+  if (!Parameters::CARTRIDGE_SELECTING) grid->selectedItem = nullptr;
 }
 
 }  // namespace game

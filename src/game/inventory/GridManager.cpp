@@ -138,7 +138,7 @@ bool GridManager::OfferToRecipes(std::string_view combination, RecipeSteps& step
 void GridManager::CombineItems(GridItem* item1, GridItem* item2) {
   if (!item1 || !item2) return;
   const std::string key = GetCombination(*item1, *item2);
-  const Mission* mission = Game::Current().FindMission(Tools::GetCurrentMission());
+  const Mission* mission = Combinations::ListFor(Game::Current(), Tools::GetCurrentMission());
   HUD* hud = HUD::Instance();
   if (mission && Combinations::Exists(*mission, key))
     DoCombination(*item1, *item2);

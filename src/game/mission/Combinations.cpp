@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/Game.h"
+
 namespace game::Combinations {
 
 namespace {
@@ -12,6 +14,11 @@ bool JoinedInOrder(std::string_view key, std::string_view first, std::string_vie
 }
 
 }  // namespace
+
+const Mission* ListFor(const Game& game, std::string_view mission) {
+  const Mission* found = game.FindMission(mission);
+  return found ? found : game.FindMission("Lab");
+}
 
 bool Exists(const Mission& mission, std::string_view key) {
   const std::size_t firstCut = key.find('_');

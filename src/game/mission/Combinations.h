@@ -7,7 +7,14 @@
 
 #include "game/mission/Mission.h"
 
+namespace game {
+class Game;
+}
+
 namespace game::Combinations {
+
+// The mission whose pair list answers while `mission` is played: a name that is no mission reads the Lab's.
+const Mission* ListFor(const Game& game, std::string_view mission);
 
 // The mission's pair list holds the first two "_"-separated parts of `key`, in either order. Anything after a second
 // "_" is ignored, so an item on the hotspot "Box_0_2" is looked up as the pair of the item and "Box". A key without

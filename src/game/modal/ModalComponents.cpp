@@ -22,9 +22,11 @@
 #include "game/ui/CursorInteractive.h"
 #include "game/ui/DesktopStore.h"
 #include "game/ui/DoubleClickHandler.h"
+#include "game/ui/DummyObject.h"
 #include "game/ui/FixedCamera.h"
 #include "game/ui/GridLayout.h"
 #include "game/ui/InputField.h"
+#include "game/ui/LocalizedAlignMesh.h"
 #include "game/ui/MouseEvents.h"
 #include "game/ui/MultiAnimatedText.h"
 #include "game/ui/SceneLoader.h"
@@ -82,6 +84,8 @@ void RegisterModalComponents(engine::World& world) {
   Add<ToUpperCase>(world, "ToUpperCase");
   Add<CursorInteractive>(world, "CursorInteractive");
   Add<FixedCamera>(world, "FixedCamera");
+  Add<DummyObject>(world, "DummyObject");
+  Add<LocalizedAlignMesh>(world, "LocalizedAlignMesh");
   Add<DesktopStore>(world, "DesktopStore");
 }
 

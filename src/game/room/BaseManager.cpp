@@ -21,6 +21,7 @@
 #include "game/mission/Mission.h"
 #include "game/room/Fades.h"
 #include "game/room/Interactable.h"
+#include "game/scene/LoadScene.h"
 #include "game/state/Tools.h"
 
 namespace game {
@@ -76,7 +77,7 @@ void BaseManager::CombineItems(GridItem* item, Interactable* hotspot) {
   if (!item || !hotspot || !gridManager) return;
   if (item->itemName == hotspot->Name()) return;
   const std::string key = GetCombination(*item, *hotspot).Text();
-  const Mission* mission = Game::Current().FindMission(Tools::GetCurrentMission());
+  const Mission* mission = Combinations::ListFor(Game::Current(), Tools::GetCurrentMission());
   if (mission && Combinations::Exists(*mission, key))
     DoCombination(*item, *hotspot);
   else if (mission && !mission->refusingThing.empty() && key.find(mission->refusingThing) != std::string::npos)
@@ -106,6 +107,12 @@ void BaseManager::ShowInterstitialAndLoadScene(std::string_view scene, Clip soun
     if (GameController* controller = GameController::instance(); controller && !controller->IsAudioPlaying(sound))
       controller->PlaySound(sound);
     if (Hooks().loadScene) Hooks().loadScene(room);
+  });
+}
+
+void BaseManager::ShowInterstitialAndLoadScene(std::string_view scene, float fadeOutTime, float fadeInTime) {
+  AdsManager::Instance(GetWorld()).ShowInter([room = std::string(scene), fadeOutTime, fadeInTime](int) {
+    Tools::LoadScene(room, fadeOutTime, fadeInTime);
   });
 }
 

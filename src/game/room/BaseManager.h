@@ -42,6 +42,8 @@ class BaseManager : public engine::Component {
   void CombinationFailed();
   void ShowInterstitialAndLoadScene(std::string_view scene);
   void ShowInterstitialAndLoadScene(std::string_view scene, Clip sound);
+  // For a room whose way out fades slower or faster than the others.
+  void ShowInterstitialAndLoadScene(std::string_view scene, float fadeOutTime, float fadeInTime);
 
   // The rooms' vocabulary.
   // The item's sprite stays hidden once the item is in the briefcase or, with usedKey set, has been used.

@@ -9,6 +9,7 @@
 #include "game/inventory/GridManager.h"
 #include "game/menu/MenuController.h"
 #include "game/room/BaseManager.h"
+#include "game/ui/DummyObject.h"
 
 namespace game {
 
@@ -52,7 +53,7 @@ void Interactable::OnPointerClick(const engine::PointerEvent&) {
   if (Tools::showingSpotlights) Tools::HideSpotlights();
   if (blocked) return;
   click = true;
-  if (GetObject().HasTag("Dummy")) return;
+  if (GetObject().HasTag("Dummy") || GetObject().Get<DummyObject>()) return;
   CancelInvoke("ShowCornerText");
   GridManager* grid = Grid();
   if (grid && grid->selectedItem)

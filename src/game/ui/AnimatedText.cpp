@@ -18,6 +18,18 @@ size_t CharLength(const std::string& text, size_t at) {
   return std::min(n, text.size() - at);
 }
 
+size_t ByteOffset(const std::string& text, size_t character) {
+  size_t at = 0;
+  for (; character > 0 && at < text.size(); --character) at += CharLength(text, at);
+  return at;
+}
+
+size_t CharCount(const std::string& text) {
+  size_t count = 0;
+  for (size_t at = 0; at < text.size(); at += CharLength(text, at)) ++count;
+  return count;
+}
+
 std::string Formatted(std::string_view text, std::span<const std::string> parameters) {
   if (parameters.empty()) return std::string(text);
   try {
@@ -133,18 +145,18 @@ void AnimatedText::OnFixedStep() {
       }
     }
   } else if (hiding) {
+    // j counts characters: a blanked character leaves one space, however many bytes it took.
     time += step;
-    if (time >= speed && j < value.size()) {
+    const size_t length = CharCount(value);
+    if (time >= speed && j < length) {
       std::string shown = uiText->Text();
-      if (j < shown.size() && shown[j] != '\n') {
-        const size_t n = CharLength(shown, j);
-        shown.replace(j, n, std::string(n, ' '));
-      }
+      const size_t at = ByteOffset(shown, j);
+      if (at < shown.size() && shown[at] != '\n') shown.replace(at, CharLength(shown, at), " ");
       uiText->SetText(shown);
-      j += CharLength(value, j);
+      ++j;
       time = 0;
     }
-    if (j >= value.size()) {
+    if (j >= length) {
       uiText->SetText("");
       hiding = false;
     }

@@ -28,8 +28,8 @@ constexpr Cargo CARGOS[] = {
 };
 constexpr int BODY_WEIGHT = 80;
 
-void AddWeight(const Cargo& cargo, int amount) {
-  game::Tools::SetPrefInt(cargo.weight, game::Tools::GetPrefInt(cargo.weight, cargo.startWeight) + amount);
+void LoseBodyWeight(const Cargo& cargo) {
+  game::Tools::SetPrefInt(cargo.weight, game::Tools::GetPrefInt(cargo.weight, cargo.startWeight) - BODY_WEIGHT);
 }
 
 }  // namespace
@@ -102,9 +102,8 @@ bool DoHangarItemsCombinations(std::string_view key, game::RecipeSteps& steps) {
     if (!Equals(key, "DeadBodyPacked", cargo.name)) continue;
     steps.Play(game::Sound::bodyFall2);
     steps.Remove("DeadBodyPacked");
+    // Unlike loading it in the room, this leaves the crate's weight alone; taking the body out still lightens it.
     SetPrefBool(cargo.bodyIn, true);
-    // The crate weighs the body in, as loading it from the room does, so that taking it out again evens out.
-    AddWeight(cargo, BODY_WEIGHT);
     CheckHelp(steps);
     return true;
   }
@@ -114,7 +113,7 @@ bool DoHangarItemsCombinations(std::string_view key, game::RecipeSteps& steps) {
     if (!steps.Trade({}, {"DeadBodyPacked"})) return true;
     steps.Play(cargo.unloadSound);
     SetPrefBool(cargo.bodyIn, false);
-    AddWeight(cargo, -BODY_WEIGHT);
+    LoseBodyWeight(cargo);
     return true;
   }
   if (Equals(key, "Knife", "DeadBody")) return steps.Say("already.dead"), true;

@@ -3,6 +3,7 @@
 #include "ControllerFixture.h"
 #include "engine/PointerRouter.h"
 #include "game/config/RemoteConfigManager.h"
+#include "game/room/BaseManager.h"
 #include "game/scene/LoadScene.h"
 
 namespace game {
@@ -53,6 +54,18 @@ TEST_F(SceneFadeTest, TheScreenGoesBlackInTheFadeTimeTheRoomChangesBehindItAndTh
   EXPECT_FALSE(Changing());
   EXPECT_FALSE(Black().ActiveSelf());
   EXPECT_EQ(Black().alpha, 0);
+}
+
+// A room may leave by way of an advert with a fade of its own length.
+TEST_F(SceneFadeTest, ARoomsWayOutByAnAdvertCanFadeAtItsOwnPace) {
+  BaseManager& room = world.SceneRoot().AddChild("RoomManager").Add<BaseManager>();
+  Frames(1, 0);
+  room.ShowInterstitialAndLoadScene(ROOM, 1.0f, 1.0f);
+  Run(0.6);
+  EXPECT_NE(world.SceneName(), ROOM) << "still darkening";
+  EXPECT_TRUE(AutoFade::FadingOut);
+  Run(0.6);
+  EXPECT_EQ(world.SceneName(), ROOM);
 }
 
 TEST_F(SceneFadeTest, AMinuteAfterTheLastBarTheNextChangeHoldsTheBlackScreenWithTheFillingBar) {

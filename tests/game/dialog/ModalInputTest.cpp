@@ -3,11 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "../support/GameFixture.h"
+#include "engine/Handlers.h"
 #include "engine/Label.h"
 #include "game/dialog/DialogController.h"
+#include "game/modal/GenericModal.h"
 
 namespace game {
 namespace {
+
+class Closes final : public engine::Component {
+ public:
+  const engine::HandlerTable* Handlers() const override;
+  void Close() { ++calls; }
+  int calls = 0;
+};
+LOOSE_ENDS_HANDLERS(Closes, engine::Component, Close)
 
 class ModalInputTest : public test::GameFixture {
  protected:
@@ -51,6 +61,19 @@ TEST_F(ModalInputTest, FieldOneFillsAndHandsOverThenConfirmAnswersTheDigitsInOrd
   Type({ModalInput::BUTTON_CORRECT});
   EXPECT_EQ(results, std::vector<int>{1});
   EXPECT_EQ(answer, "412");
+}
+
+// Showing again keeps the digits the labels hold, and puts the manifest away only while a generic modal shows.
+TEST_F(ModalInputTest, ShowingKeepsTheDigitsAndClosesOnlyAShowingManifest) {
+  Closes& manifest = world().SceneRoot().AddChild("ManifestModal").Add<Closes>();
+  Type({4, 1});
+  for (const bool showing : {false, true}) {
+    GenericModal::Showing = showing;
+    modal->Show("Change seat", "Wagon", "Seat", 1, 2, {});
+    EXPECT_EQ(manifest.calls, showing ? 1 : 0) << showing;
+  }
+  GenericModal::Showing = false;
+  EXPECT_EQ(modal->GetInputAnswer(), "41");
 }
 
 TEST_F(ModalInputTest, ConfirmWaitsForFullFieldsAndDeleteStaysInItsField) {

@@ -266,6 +266,23 @@ TEST_F(Briefcase, ASlotSoundsUnderThePointerAndWhenItsItemIsChosen) {
   EXPECT_EQ(Grid().selectedItem.Get(), &bucket);
 }
 
+// A drag let go over nothing drops the choice, unless the cartridge modal holds it.
+TEST_F(Briefcase, ADragOverNothingDropsTheChoiceUnlessTheCartridgeModalHoldsIt) {
+  ASSERT_TRUE(hud->AddItem("Bucket"));
+  Frame();
+  hud->selectedAction = HUD::Action::USE;
+  GridItem& bucket = *Grid().Slots().at(0);
+  for (const bool holding : {false, true}) {
+    Parameters::CARTRIDGE_SELECTING = holding;
+    bucket.OnDragBegin(engine::PointerButton::Left, {});
+    ASSERT_EQ(Grid().selectedItem.Get(), &bucket);
+    bucket.OnDragEnd();
+    EXPECT_EQ(Grid().selectedItem.Get(), holding ? &bucket : nullptr) << holding;
+    EXPECT_TRUE(said.empty());
+  }
+  Parameters::CARTRIDGE_SELECTING = false;
+}
+
 // The viewer quotes the fixer's description whole, a quoted phrase in it and all; Japanese sets it bare, and never
 // smaller than 30.
 TEST_F(Briefcase, TheViewerQuotesTheWholeDescriptionExceptInJapanese) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string_view>
 
+#include "engine/World.h"
+#include "game/Game.h"
 #include "game/mission/CombinationKey.h"
 
 namespace game {
@@ -19,6 +22,17 @@ TEST(CombinationsExists, FindsAPairInEitherOrderInThatMissionOnly) {
   EXPECT_TRUE(Combinations::Exists(TRAIN, "TrainTicket_Pen"));
   EXPECT_FALSE(Combinations::Exists(LAB, "Pen_TrainTicket"));
   EXPECT_FALSE(Combinations::Exists(TRAIN, "PipetFull_Coffee"));
+}
+
+// The mission played picks its own list; a name that is no mission, as a damaged save could hold, reads the Lab's.
+TEST(CombinationsExists, AMissionOutsideTheListReadsTheLabPairs) {
+  const Mission* const missions[] = {&TRAIN, &LAB};
+  engine::World world{engine::WorldSetup{}};
+  Game game{{world, std::make_shared<MemoryStore>(), missions}};
+  EXPECT_EQ(Combinations::ListFor(game, "Train"), &TRAIN);
+  EXPECT_EQ(Combinations::ListFor(game, "Lab"), &LAB);
+  EXPECT_EQ(Combinations::ListFor(game, "Atlantis"), &LAB);
+  EXPECT_EQ(Combinations::ListFor(game, "train"), &LAB);
 }
 
 TEST(CombinationsExists, LooksUpOnlyTheFirstTwoParts) {

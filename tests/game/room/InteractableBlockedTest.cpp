@@ -11,6 +11,7 @@
 #include "game/hud/HudHooks.h"
 #include "game/menu/MenuController.h"
 #include "game/room/Interactable.h"
+#include "game/ui/DummyObject.h"
 #include "game/ui/UICursor.h"
 
 namespace game {
@@ -39,6 +40,26 @@ TEST(Interactable, ABlockedHotspotTakesNoClick) {
   Interactable::blocked = false;
   hotspot.OnPointer(engine::PointerEvent{});
   EXPECT_EQ(counter.calls, 1);
+}
+
+// A dummy hotspot, by its tag or by its component, takes the tap and calls nothing.
+TEST(Interactable, ADummyHotspotCallsNothing) {
+  Hooks() = {};
+  engine::World world{engine::WorldSetup{}};
+  for (const bool byTag : {true, false}) {
+    SCOPED_TRACE(byTag ? "tag" : "component");
+    engine::Object& spot = world.SceneRoot().AddChild("Wall");
+    spot.attributes.click = {{"Note", {}}};
+    Counter& counter = spot.Add<Counter>();
+    if (byTag)
+      spot.AddTag("Dummy");
+    else
+      spot.Add<DummyObject>();
+    Interactable& hotspot = spot.Add<Interactable>();
+    world.Frame(0.02, {});
+    hotspot.OnPointer(engine::PointerEvent{});
+    EXPECT_EQ(counter.calls, 0);
+  }
 }
 
 TEST(Interactable, AClickPutsTheLightsOutAndTheArrowBackWhetherOrNotItCallsAnything) {

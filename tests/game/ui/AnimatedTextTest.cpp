@@ -74,5 +74,18 @@ TEST_F(AnimatedTextTest, HidingBlanksOneCharacterAStepKeepsLineBreaksThenEmpties
   EXPECT_FALSE(typed->Hiding());
 }
 
+// A Cyrillic letter takes two bytes and one place: its blank must take one place too.
+TEST_F(AnimatedTextTest, HidingBlanksAWideCharacterWithOneSpace) {
+  typed->Show("Дом\nы", AnimatedText::Action{});
+  Steps(5);
+  typed->Hide();
+  Steps(2);
+  EXPECT_EQ(label->Text(), "  м\nы");
+  Steps(2);
+  EXPECT_EQ(label->Text(), "   \nы");
+  Steps(1);
+  EXPECT_EQ(label->Text(), "");
+}
+
 }  // namespace
 }  // namespace game

@@ -37,9 +37,9 @@ struct SceneKitTest : testing::ServicesFixture {
 };
 
 TEST_F(SceneKitTest, EveryKitComponentCanBeNamedByAScene) {
-  for (const char* name :
-       {"MultiAnimatedText", "Bars", "CameraDragMove", "ZoomEffect", "SimpleSpriteClick", "DoubleClickHandler",
-        "SceneLoader", "ToUpperCase", "CursorInteractive", "FixedCamera", "DesktopStore"})
+  for (const char* name : {"MultiAnimatedText", "Bars", "CameraDragMove", "ZoomEffect", "SimpleSpriteClick",
+                           "DoubleClickHandler", "SceneLoader", "ToUpperCase", "CursorInteractive", "FixedCamera",
+                           "DesktopStore", "DummyObject", "LocalizedAlignMesh"})
     EXPECT_TRUE(world.HasComponent(name)) << name;
 }
 
