@@ -68,23 +68,13 @@ bool Base::Send(const Json& args) {
 
 void Base::OnceSend(const Json& args, Reply reply) {
   const std::string key = args.empty() || !args[0].is_string() ? std::string() : args[0].get<std::string>();
-  auto& waiting = pending_[key];
-  waiting.push_back(std::move(reply));
-  if (waiting.size() > 1) return;
-  Once(key, [this, key](const std::string&, const Json& values) {
-    const auto it = pending_.find(key);
-    if (it == pending_.end()) return;
-    std::vector<Reply> replies = std::move(it->second);
-    pending_.erase(it);
-    for (Reply& r : replies) r(values);
-  });
+  if (!pending_.Push(key, std::move(reply))) return;
+  Once(key, [this, key](const std::string&, const Json& values) { pending_.Pop(key, values); });
   Send(args);
 }
 
 std::size_t Base::ClearPending() {
-  const std::size_t count = pending_.size();
-  pending_.clear();
-  return count;
+  return pending_.Clear();
 }
 
 bool Base::Queued(const std::string& route) {

@@ -11,8 +11,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "vosk/Invokense.h"
 #include "vosk/Json.h"
 #include "vosk/Record.h"
 #include "vosk/SocketIOConnection.h"
@@ -31,17 +33,26 @@ class Base {
   Base(const Base&) = delete;
   Base& operator=(const Base&) = delete;
 
+  // The key a client sends under before SocketSetup gives it the message key.
+  static constexpr std::string_view kDefaultKey = "loose.ends.links";
+
   // Takes the message key (16 characters, else std::invalid_argument) and starts connecting to `uri`.
   virtual void SocketSetup(const std::string& uri, const std::string& key, LinkOptions options = {});
 
+  // A handler takes the message's path and values, or the values alone.
   void On(const std::string& route, Callback callback) { Register(route, std::move(callback), false); }
+  void On(const std::string& route, Reply callback) { On(route, ValuesOnly(std::move(callback))); }
   void Once(const std::string& route, Callback callback) { Register(route, std::move(callback), true); }
+  void Once(const std::string& route, Reply callback) { Once(route, ValuesOnly(std::move(callback))); }
   void Off(const std::string& route);
 
   // True when the message went out at once, false when it waits for the link.
   bool Send(const Json& args);
   // A request whose reply comes back on its route; requests with the same route share one message and one reply.
   void OnceSend(const Json& args, Reply reply);
+  // The request that is its route alone.
+  void OnceSend(const std::string& route, Reply reply) { OnceSend(Json::array({route}), std::move(reply)); }
+  void OnceSend(const char* route, Reply reply) { OnceSend(std::string(route), std::move(reply)); }
 
   virtual bool IsConnected() const;
   void Connect();
@@ -64,6 +75,9 @@ class Base {
   std::function<void()> onOpen, onClose, onFail;
 
  protected:
+  static Callback ValuesOnly(Reply callback) {
+    return [callback = std::move(callback)](const std::string&, const Json& values) { callback(values); };
+  }
   // Called after every change of status.
   virtual void UpdateStatus();
   // Drops the pending requests' callbacks; gives how many routes waited.
@@ -89,7 +103,7 @@ class Base {
   Status status_ = Status::close;
   std::map<Status, Time> statusTime_;
   std::string id_;
-  std::string key_;
+  std::string key_{kDefaultKey};
   std::recursive_mutex actionLock_;
   std::vector<Action> actions_;
   std::mutex queueLock_;
@@ -98,7 +112,7 @@ class Base {
     std::string text;
   };
   std::deque<Outgoing> queue_;
-  std::map<std::string, std::vector<Reply>> pending_;
+  PendingTable<Json> pending_;
 };
 
 // The log writes a status by name.

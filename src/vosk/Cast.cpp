@@ -79,6 +79,11 @@ std::shared_ptr<vosk::Json> JsonObject(const CastValue& value, std::shared_ptr<v
   throw PathError("a " + std::string(raw.type_name()) + " is no JSON object");
 }
 
+vosk::Json ToJsonArray(const CastValue& array) {
+  if (array.GetKind() != CastValue::Kind::Native) throw PathError("only a native array has elements to copy");
+  return array.Raw();
+}
+
 std::shared_ptr<vosk::Json> JsonArray(const CastValue& value, std::shared_ptr<vosk::Json> def) {
   const vosk::Json& raw = value.Raw();
   switch (value.GetKind()) {

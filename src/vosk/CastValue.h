@@ -83,7 +83,9 @@ class CastValue {
   float AsFloat(float def) const;
   std::string AsJson(std::string_view def) const;
   vosk::Json AsJsonArray() const;
+  vosk::Json AsJsonArray(const vosk::Json& def) const { return IsNull() ? def : AsJsonArray(); }
   vosk::Json AsJsonObject() const;
+  vosk::Json AsJsonObject(const vosk::Json& def) const { return IsNull() ? def : AsJsonObject(); }
   std::vector<std::string> AsKeys() const;
   // The enumeration member named by AsString(""); a name that is no member throws MappingError.
   template <IsNamedEnum E>
@@ -108,6 +110,12 @@ class CastValue {
   std::vector<T> AsArray() const {
     return AsList<T>();
   }
+  template <class T>
+  std::vector<T> AsArray(const std::vector<T>& def) const {
+    return AsList<T>(def);
+  }
+  // The text form, as AsString("").
+  std::string ToString() const { return AsString(""); }
 
   CastValue Get(const Path& path) const;
   // The JSON value at a path of property names, or nothing when a step is missing.

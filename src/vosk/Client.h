@@ -27,6 +27,7 @@ class Client : public Base {
   bool RoomSend(const std::vector<std::string>& rooms, const Json& value);
   bool RoomUserSend(const std::string& room, const std::string& user, const Json& value);
   void RoomMessage(const std::string& room, Callback callback);
+  void RoomMessage(const std::string& room, Reply callback) { RoomMessage(room, ValuesOnly(std::move(callback))); }
   void RoomLeave(const std::string& room);
 
   void Ping(const Json& arg, Reply pong);

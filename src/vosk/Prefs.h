@@ -40,13 +40,14 @@ class Prefs {
     document.Set(path, value);
     SetString(key, document.AsJson("null"));
   }
-  void UnSet(std::string_view key) { store_.Delete(Hash(key)); }
+  void UnSet(std::string_view key) { PlayerDeleteKey(Hash(key)); }
   // Removes a path from a valid document; a key without one is left alone.
   void UnSet(std::string_view key, const Path& path);
   // Something is stored under the key's name, valid or not.
-  bool HasKey(std::string_view key) const { return store_.Has(Hash(key)); }
-  void Save() { store_.Save(); }
-  void DeleteAll() { store_.DeleteAll(); }
+  bool HasKey(std::string_view key) const { return PlayerHasKey(Hash(key)); }
+  // With the write cache on, also writes the cache's document under its key before the file is saved.
+  void Save();
+  void DeleteAll() { PlayerDeleteAll(); }
 
   std::string Hash(std::string_view key) const { return entry_.Hash(key); }
   void SetString(std::string_view key, std::string_view payload);
@@ -55,15 +56,24 @@ class Prefs {
     return GetString(key).value_or(std::string(def));
   }
 
-  bool PlayerHasKey(std::string_view name) const { return store_.Has(name); }
-  std::string PlayerGetString(std::string_view name) const { return store_.Get(name).value_or(""); }
-  void PlayerSetString(std::string_view name, std::string_view value) { store_.Set(name, value); }
-  void PlayerDeleteKey(std::string_view name) { store_.Delete(name); }
-  void PlayerDeleteAll() { store_.DeleteAll(); }
+  // The file's own operations by hashed name; while the write cache is on they act on its document instead.
+  bool PlayerHasKey(std::string_view name) const;
+  std::string PlayerGetString(std::string_view name) const;
+  void PlayerSetString(std::string_view name, std::string_view value);
+  void PlayerDeleteKey(std::string_view name);
+  void PlayerDeleteAll();
+
+  // Turns the write cache on: the entries live as members of the document of `key` until Save writes it as that
+  // one entry. Nothing in the game turns it on.
+  void InitCache(std::string_view key);
+  bool Cached() const { return cached_; }
 
  private:
   engine::PreferenceStore& store_;
   PrefsEntry entry_;
+  CastValue cache_;
+  std::string cacheKey_;
+  bool cached_ = false;
 };
 
 }  // namespace vosk

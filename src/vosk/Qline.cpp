@@ -87,6 +87,13 @@ void Qline::Enqueue(Action action) {
   q->executionQueue_.push_back(std::move(action));
 }
 
+void Qline::Enqueue(engine::Routine routine) {
+  Qline* q = Instance();
+  if (!q) return;
+  std::lock_guard lock(q->queueLock_);
+  q->routineQueue_.push_back(std::make_shared<engine::Routine>(std::move(routine)));
+}
+
 int Qline::_SetTimeOut(Action action, double seconds, int index) {
   timers_[++started_] = Timer{now_ + std::max(0.0, seconds), index, std::move(action)};
   sto_[index] = started_;
@@ -108,6 +115,8 @@ void Qline::_Clear() {
   sto_.clear();
   keySto_.clear();
   nextFrame_.clear();
+  routines_.clear();
+  ++clears_;
 }
 
 void Qline::Frame(double seconds) {
@@ -142,10 +151,26 @@ void Qline::Frame(double seconds) {
       Log::Error(LogTag::QUEUE, "queued action failed", e.what());
     }
   }
+  // A routine may start, stop or clear others while it runs, so the frame steps a list of its own.
+  const int clears = clears_;
+  auto running = std::move(routines_);
+  routines_.clear();
+  for (const auto& routine : running)
+    if (clears == clears_ && routine->Ready(seconds, true)) routine->Resume();
+  if (clears == clears_) {
+    std::erase_if(running, [](const auto& routine) { return routine->Done(); });
+    routines_.insert(routines_.begin(), running.begin(), running.end());
+  }
   std::lock_guard lock(queueLock_);
   while (!executionQueue_.empty()) {
     nextFrame_.push_back(std::move(executionQueue_.front()));
     executionQueue_.pop_front();
+  }
+  while (!routineQueue_.empty()) {
+    auto routine = std::move(routineQueue_.front());
+    routineQueue_.pop_front();
+    routine->Begin();
+    if (!routine->Done()) routines_.push_back(std::move(routine));
   }
 }
 

@@ -11,12 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/Routine.h"
+
 namespace vosk {
 
 class Qline {
  public:
   using Action = std::function<void()>;
   using Tick = std::function<void(int)>;
+
+  explicit Qline(std::string name = "QlineGlobal") : name_(std::move(name)) {}
+  // A service of its own, neither shared nor kept: its owner steps its frame and gives its indices.
+  static std::unique_ptr<Qline> Factory(std::string name = "Qline") { return std::make_unique<Qline>(std::move(name)); }
+  const std::string& name() const { return name_; }
 
   // The shared service, made on first use; none once the application has started quitting.
   static Qline* Instance();
@@ -37,6 +44,9 @@ class Qline {
   static void Clear();
   // From any thread: runs the action on the main thread one frame after the drain that takes it.
   static void Enqueue(Action action);
+  // From any thread: starts the routine on the main thread in the drain that takes it; the frame steps it on, and
+  // Clear stops it.
+  static void Enqueue(engine::Routine routine);
 
   int _SetTimeOut(Action action, double seconds, int index);
   int _SetInterval(Tick action, double seconds, int index);
@@ -64,7 +74,12 @@ class Qline {
   double now_ = 0;
   std::recursive_mutex queueLock_;
   std::deque<Action> executionQueue_;
+  std::deque<std::shared_ptr<engine::Routine>> routineQueue_;
   std::vector<Action> nextFrame_;
+  std::vector<std::shared_ptr<engine::Routine>> routines_;
+  // Counts the clears, so that a routine that clears the service is not kept running.
+  int clears_ = 0;
+  std::string name_;
 };
 
 }  // namespace vosk

@@ -1,5 +1,8 @@
 #include "vosk/SimpleCast.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace vosk {
@@ -15,10 +18,25 @@ double ParseNumber(std::string_view text) {
 
 }  // namespace detail
 
+namespace {
+
+// A number reads as a float only when its written form has a decimal point. Below 1E-04 a number is written in the
+// exponent form, so one of a single digit there (1E-05, -3E-07) is a whole number: 0.
+Json UntypedNumber(double value) {
+  if (std::isfinite(value) && value != std::trunc(value) && std::abs(value) < 1e-4) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    if (std::find(text, end, '.') == end) return 0;
+  }
+  return detail::Number(value);
+}
+
+}  // namespace
+
 Json SimpleCast::ToObject(const Json& node) {
   switch (node.type()) {
     case Json::value_t::number_float:
-      return detail::Number(node.get<double>());
+      return UntypedNumber(node.get<double>());
     case Json::value_t::object: {
       Json out = Json::object();
       for (const auto& [name, child] : node.items()) out[name] = ToObject(child);

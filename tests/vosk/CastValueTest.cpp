@@ -113,6 +113,35 @@ TEST(CastValue, ListsKeysAndArrays) {
   EXPECT_EQ(native.Get({1}).AsString(""), "two");
 }
 
+TEST(Cast, TellsKindsAndFillsInDefaults) {
+  const CastValue object = Parsed(R"({"a":1})"), array = Parsed("[1,2]"), native = CastValue::Factory(1, Door::Open);
+  const CastValue text = CastValue::Factory(std::string("[3]")), nothing;
+  EXPECT_TRUE(Cast::IsJsonObject(object));
+  EXPECT_TRUE(Cast::Is(array, Json::value_t::array));
+  EXPECT_FALSE(Cast::Is(text, Json::value_t::string));  // a plain text is no JSON value
+  EXPECT_FALSE(Cast::IsArray(array));                   // a JSON array is no native array
+  EXPECT_TRUE(Cast::IsArray(native));
+  EXPECT_FALSE(Cast::IsJsonObject(nothing) || Cast::IsArray(nothing) || Cast::Is(nothing, Json::value_t::null));
+
+  EXPECT_EQ(Cast::String(1, "b", Door::Shut), R"([1,"b","Shut"])");
+  EXPECT_EQ(Cast::ToJsonArray(native), ParseJson(R"([1,"Open"])"));
+  EXPECT_THROW(Cast::ToJsonArray(array), PathError);
+  EXPECT_EQ(*Cast::JsonObject(nothing), Json::object());
+  EXPECT_EQ(*Cast::JsonArray(nothing), Json::array());
+  EXPECT_EQ(Cast::JsonObject(object), object.Tree());  // shared, not copied
+  EXPECT_EQ(Cast::Array<int>(text), std::vector<int>{3});
+  EXPECT_EQ(Cast::List<int>(nothing, {7}), std::vector<int>{7});
+  EXPECT_EQ(Cast::Array<int>(array, {7}), (std::vector<int>{1, 2}));
+
+  EXPECT_EQ(nothing.AsJsonArray(Json::array({5})), Json::array({5}));
+  EXPECT_EQ(nothing.AsJsonObject(ParseJson(R"({"d":1})")), ParseJson(R"({"d":1})"));
+  EXPECT_EQ(object.AsJsonObject(Json::object()), ParseJson(R"({"a":1})"));
+  EXPECT_EQ(nothing.AsArray<int>({4}), std::vector<int>{4});
+  EXPECT_EQ(array.AsArray<int>({4}), (std::vector<int>{1, 2}));
+  EXPECT_EQ(text.ToString(), "[3]");
+  EXPECT_EQ(nothing.ToString(), "");
+}
+
 TEST(Cast, JsonOfPlainValues) {
   EXPECT_EQ(Cast::Json(std::optional<int>()), "null");
   EXPECT_EQ(Cast::Json("a/é"), "\"a/é\"");  // raw UTF-8, "/" not escaped

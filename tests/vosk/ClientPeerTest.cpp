@@ -151,6 +151,30 @@ TEST_F(ClientPeer, AOnceHandlerUnderAPatternFiresOnce) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "warning [MSG] action not found / news/two"), lines.end());
 }
 
+TEST_F(ClientPeer, HandlersMayTakeTheValuesAlone) {
+  Client client(peer.Address(), test::TestPeer::kKey);
+  ASSERT_TRUE(FramesUntil(client, [&] { return client.IsConnected(); }));
+  std::vector<Json> news, notes, room;
+  std::optional<Json> utc;
+  client.On("news/*", [&](const Json& values) { news.push_back(values); });
+  client.Once("note", [&](const Json& values) { notes.push_back(values); });
+  client.RoomMessage("lobby", [&](const Json& values) { room.push_back(values); });
+  client.OnceSend("core/utc", [&](const Json& values) { utc = values; });
+  test::LogCapture capture;
+  for (const char* message :
+       {R"(["news/a#1",1])", R"(["news/b",2])", R"(["note","x"])", R"(["note","y"])", R"(["core/room/lobby","hi"])"})
+    peer.Command({{"do", "push"}, {"message", ParseJson(message)}});
+  bool answered = false;
+  client.Ping(0, [&](const Json&) { answered = true; });
+  ASSERT_TRUE(FramesUntil(client, [&] { return answered && utc; }));
+  EXPECT_EQ(news, (std::vector<Json>{Json::array({1}), Json::array({2})}));
+  EXPECT_EQ(notes, std::vector<Json>{Json::array({"x"})});  // once: the second note finds no handler
+  EXPECT_EQ(room, std::vector<Json>{Json::array({"hi"})});
+  ASSERT_TRUE((*utc)[0].is_string());
+  EXPECT_EQ(peer.Received()[0], Json::array({"core/join", "lobby"}));
+  EXPECT_EQ(peer.Received()[1], Json::array({"core/utc"}));  // the request is its route alone
+}
+
 TEST_F(ClientPeer, ACloseWhileReconnectingIsNotUndone) {
   Client client(peer.Address(), test::TestPeer::kKey);
   ASSERT_TRUE(FramesUntil(client, [&] { return client.IsConnected(); }));

@@ -123,6 +123,30 @@ TEST_F(PrefsTest, DocumentsAreEditedByPath) {
   EXPECT_EQ(prefs.Get("shape", {"a"}).AsInt(-1), 5);
 }
 
+TEST_F(PrefsTest, TheWriteCacheKeepsEntriesInOneDocumentUntilSave) {
+  prefs.Set("volumeMusic", 0.5f);
+  prefs.InitCache("bundle");
+  prefs.Set("Hotel", {"a"}, 1);
+  EXPECT_EQ(prefs.Get("Hotel").AsJson(""), R"({"a":1})");
+  EXPECT_FALSE(prefs.HasKey("volumeMusic"));  // the file's own entries are out of sight meanwhile
+  EXPECT_EQ(store.entries.size(), 1u);
+  prefs.Save();
+  EXPECT_EQ(store.saves, 1);
+  EXPECT_TRUE(prefs.Cached());
+  EXPECT_EQ(store.entries.size(), 2u);
+
+  // In the file, "bundle" is one entry whose members are the hashed names; another store turns the cache on to
+  // read them.
+  Prefs plain{store, PrefsEntry(kKey)};
+  EXPECT_EQ(plain.Get("bundle").AsKeys(), std::vector<std::string>{prefs.Hash("Hotel")});
+  EXPECT_FALSE(plain.HasKey("Hotel"));
+  plain.InitCache("bundle");
+  EXPECT_EQ(plain.Get("Hotel").AsJson(""), R"({"a":1})");
+  plain.UnSet("Hotel");
+  EXPECT_FALSE(plain.HasKey("Hotel"));
+  EXPECT_TRUE(prefs.HasKey("Hotel"));  // each cache is its own until saved
+}
+
 TEST_F(PrefsTest, RecordsKeepAnIndexWrittenFirst) {
   records.Set("R", std::make_shared<Account>(Account{"fixer", 3, {1, 2}}));
   const std::string index = records.Hash("_keys");

@@ -9,6 +9,14 @@
 namespace vosk {
 namespace {
 
+engine::Routine Steps(std::vector<std::string>& fired) {
+  fired.push_back("start");
+  co_await engine::Seconds(0.2);
+  fired.push_back("later");
+  co_await engine::Seconds(0.2);
+  fired.push_back("cleared before this");
+}
+
 class QlineTest : public ::testing::Test {
  protected:
   void TearDown() override { Qline::DestroyInstance(); }
@@ -64,6 +72,32 @@ TEST_F(QlineTest, QueuedActionsRunOnAFrameAndAFailureEndsOnlyItself) {
   EXPECT_TRUE(fired.empty());  // taken at the end of a frame, run on the next
   Frames(1);
   EXPECT_EQ(fired, std::vector<std::string>{"after"});
+}
+
+TEST_F(QlineTest, AQueuedRoutineStartsInTheDrainAndRunsUntilCleared) {
+  Qline::Enqueue(Steps(fired));
+  EXPECT_TRUE(fired.empty());
+  Frames(1);
+  EXPECT_EQ(fired, std::vector<std::string>{"start"});
+  Frames(1);
+  EXPECT_EQ(fired.size(), 1u);
+  Frames(1);
+  EXPECT_EQ(fired, (std::vector<std::string>{"start", "later"}));
+  Qline::Clear();
+  Frames(5);
+  EXPECT_EQ(fired.size(), 2u);
+}
+
+TEST_F(QlineTest, AFactoryServiceRunsOnItsOwnFrames) {
+  const auto own = Qline::Factory();
+  EXPECT_EQ(own->name(), "Qline");
+  EXPECT_EQ(Qline::Instance()->name(), "QlineGlobal");
+  EXPECT_EQ(Qline::Factory("Lift")->name(), "Lift");
+  own->_SetTimeOut([&] { fired.push_back("own"); }, 0.1, 1);
+  Frames(3);
+  EXPECT_TRUE(fired.empty());  // the shared service's frames do not step it
+  own->Frame(0.1);
+  EXPECT_EQ(fired, std::vector<std::string>{"own"});
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "vosk/Base.h"
+#include "vosk/Invokense.h"
 #include "vosk/RouteMessage.h"
 
 namespace vosk {
@@ -46,6 +49,34 @@ TEST(RouteMessage, RoundTripsAndNamesTheFaultAlone) {
   EXPECT_EQ(RouteMessage::Decode("%%%", key).failure, "no Base64");
   EXPECT_EQ(RouteMessage::Decode(RouteMessage::Encode(Json::array({3}), key), key).failure, "no route first");
   EXPECT_EQ(RouteMessage::RouteOf("sign/auth#42"), "sign/auth");
+}
+
+TEST(RouteMessage, AClientWithoutALinkYetSendsUnderTheDefaultKey) {
+  Base base;
+  EXPECT_FALSE(base.Send(Json::array({"core/ping", 1})));  // queued, not refused for want of a key
+  const std::string key(Base::kDefaultKey);
+  EXPECT_EQ(*RouteMessage::Decode(RouteMessage::Encode(Json::array({"core/ping"}), key), key).values,
+            Json::array({"core/ping"}));
+}
+
+TEST(Invokense, TheFirstPushAsksAndPopAnswersEveryWaiterInOrder) {
+  std::vector<std::string> heard;
+  EXPECT_TRUE(Invokense<Json>::Push("core/ping", [&](const Json& v) { heard.push_back("a" + DumpJson(v)); }));
+  EXPECT_FALSE(Invokense<Json>::Push("core/ping", [&](const Json& v) { heard.push_back("b" + DumpJson(v)); }));
+  EXPECT_TRUE(Invokense<Json>::Push("core/stamp", [&](const Json&) { heard.push_back("never"); }));
+  Invokense<Json>::Pop("core/ping", Json::array({1}));
+  Invokense<Json>::Pop("core/ping", Json::array({2}));  // the key went with its answer
+  EXPECT_EQ(heard, (std::vector<std::string>{"a[1]", "b[1]"}));
+  EXPECT_EQ(Invokense<Json>::Clear(), 1u);
+  EXPECT_EQ(Invokense<Json>::Clear(), 0u);
+
+  int done = 0;
+  EXPECT_TRUE(Invokense<>::Push("k", [&] { ++done; }));
+  EXPECT_FALSE(Invokense<>::Push("k", [&] { ++done; }));
+  Invokense<>::Pop("k");
+  EXPECT_EQ(done, 2);
+  EXPECT_TRUE(Invokense<>::Push("k", [&] { ++done; }));  // a new chain after the answer
+  EXPECT_EQ(Invokense<>::Clear(), 1u);
 }
 
 }  // namespace

@@ -42,14 +42,21 @@ TEST(SimpleCast, WritesValues) {
 }
 
 TEST(SimpleCast, UntypedReadingTellsFloatsFromIntegers) {
-  const Json tree = SimpleCast::To(R"({"x":1.5,"y":[1,"t"],"z":-0.5,"w":2.0,"v":0.00001,"u":5})");
+  const Json tree = SimpleCast::To(
+      R"({"x":1.5,"y":[1,"t"],"z":-0.5,"w":2.0,"v":0.00001,"u":5,"t":0.0001,"s":1.5e-5,"r":-3e-7,"q":1e15})");
   EXPECT_TRUE(tree["x"].is_number_float());
   EXPECT_TRUE(tree["y"][0].is_number_integer());
   EXPECT_TRUE(tree["z"].is_number_float());
   EXPECT_TRUE(tree["w"].is_number_integer());
-  EXPECT_TRUE(tree["v"].is_number_float());  // a fraction is a float however it is written
-  EXPECT_EQ(tree["v"].get<double>(), 0.00001);
   EXPECT_TRUE(tree["u"].is_number_integer());
+  // A float is a number written with a decimal point: 0.0001 is, 1E-05 and -3E-07 are not and read as 0.
+  EXPECT_EQ(tree["t"].get<double>(), 0.0001);
+  EXPECT_TRUE(tree["t"].is_number_float());
+  EXPECT_EQ(tree["s"].get<double>(), 1.5e-5);
+  EXPECT_EQ(tree["v"], Json(0));
+  EXPECT_TRUE(tree["v"].is_number_integer());
+  EXPECT_EQ(tree["r"], Json(0));
+  EXPECT_EQ(tree["q"], Json(1000000000000000));
 }
 
 TEST(SimpleCast, TypedReadingFillsKnownMembersOnly) {
