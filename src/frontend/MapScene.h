@@ -13,6 +13,7 @@ class MapScene : public MenuScreen {
  public:
   static constexpr engine::Color SOLVED = {0x18 / 255.f, 0x6d / 255.f, 0x27 / 255.f, 1};
   static constexpr engine::Color LOCKED = {0x2c / 255.f, 0x2c / 255.f, 0x2c / 255.f, 1};
+  // The pins are drawn white so that these tints give their colours exactly; an open pin takes the menu's red.
   static constexpr engine::Color OPEN = {0xae / 255.f, 0x01 / 255.f, 0x03 / 255.f, 1};
   static constexpr engine::Color NOTE_OVER = {0xe5 / 255.f, 0xe5 / 255.f, 0xe5 / 255.f, 1};
 
