@@ -6,7 +6,9 @@
 #include "app/MissionList.h"
 #include "game/Constants.h"
 #include "game/Game.h"
+#include "game/hud/HudHooks.h"
 #include "game/state/Tools.h"
+#include "missions/museum/MuseumPower.h"
 
 namespace {
 
@@ -157,6 +159,37 @@ TEST_F(RulesTest, MuseumLossShutsTheBreakerBoxWithEveryBreakerOn) {
   EXPECT_EQ(game::Tools::GetPrefInt("museum_access_scene_CavemenExhibit", -1), 0);
   EXPECT_FALSE(GetPrefBool("museumThermalBoxOpened"));
   EXPECT_FLOAT_EQ(game::Tools::GetProgressExtraPref("returned_item_museumThermalBoxOpened"), 0.5f);
+}
+
+// An exhibit whose breaker is off stays dark on the first visit; the second brings the power back, says so, and
+// starts the count again. With the breaker on (or never touched) nothing is counted or said.
+TEST_F(RulesTest, ASecondVisitToADarkExhibitRestoresThePower) {
+  Play("Museum");
+  std::vector<std::string> said;
+  game::Hooks().shout = [&](std::string_view key) { said.emplace_back(key); };
+  using missions::museum::UpdateThermalSceneState;
+
+  UpdateThermalSceneState("CavemenExhibit", "museum_thermal_box_D3");
+  SetPrefBool("museum_thermal_box_C1", true);
+  UpdateThermalSceneState("CrocodileExhibit", "museum_thermal_box_C1");
+  EXPECT_EQ(game::Tools::GetPrefInt("museum_access_scene_CavemenExhibit", -1), -1);
+  EXPECT_EQ(game::Tools::GetPrefInt("museum_access_scene_CrocodileExhibit", -1), -1);
+
+  SetPrefBool("museum_thermal_box_D3", false);
+  SetPrefBool("museum_thermal_box_A1", false);
+  SetPrefBool("museumThermalBoxOpened", true);
+  UpdateThermalSceneState("CavemenExhibit", "museum_thermal_box_D3");
+  EXPECT_EQ(game::Tools::GetPrefInt("museum_access_scene_CavemenExhibit", -1), 1);
+  EXPECT_TRUE(said.empty());
+  EXPECT_FALSE(GetPrefBool("museum_thermal_box_D3", true));
+
+  UpdateThermalSceneState("CavemenExhibit", "museum_thermal_box_D3");
+  EXPECT_EQ(said, std::vector<std::string>{"thermal.switch.back.on"});
+  EXPECT_TRUE(GetPrefBool("museum_thermal_box_D3"));
+  EXPECT_TRUE(GetPrefBool("museum_thermal_box_A1"));
+  EXPECT_EQ(game::Tools::GetPrefInt("museum_access_scene_CavemenExhibit", -1), 0);
+  EXPECT_FALSE(GetPrefBool("museumThermalBoxOpened"));
+  game::Hooks() = {};
 }
 
 TEST_F(RulesTest, RestartsClearTheLossAndReturnToTheirCheckpoint) {

@@ -120,7 +120,7 @@ bool FrameworkProbe::BriefcaseBusy(app::Application&) {
 // The nearest open modal's own way out, by the modal's name and the control's.
 Answer<engine::Object*> FrameworkProbe::TopModalClose(app::Application& game) {
   static constexpr std::pair<std::string_view, std::string_view> kCloses[] = {
-      {"GenericUIModal", "ButNegative"},    {"ItemModal", "CloseButton"},
+      {"GenericUIModal", "ButNegative"},    {"ItemsModal", "CloseButton"},
       {"ComingSoonModal", "BtnClose"},      {"ControlsUIModal", "BtnBack"},
       {"ConfigurationModal", "BackButton"}, {"SimpleConfigurationModal", "BackButton"},
       {"PauseModal", "BtnResume"},          {"ModalFax", "CloseButton"},

@@ -208,13 +208,15 @@ bool AdsManager::IsInterstitialReady() const {
   return SelectInterstitialAdWithMaxEcpm() != nullptr;
 }
 
+// A screen that reports no density is taken at the base one, so that no position divides by zero.
 ScreenMetrics AdsManager::Screen() const {
-  return platform_.mediation ? platform_.mediation->Screen() : ScreenMetrics{};
+  ScreenMetrics s = platform_.mediation ? platform_.mediation->Screen() : ScreenMetrics{};
+  if (!(s.dpi > 0)) s.dpi = BASE_DPI;
+  return s;
 }
 
 int AdsManager::PixelToDp(float pixels) const {
-  const ScreenMetrics s = Screen();
-  return static_cast<int>(pixels * BASE_DPI / (s.dpi > 0 ? s.dpi : BASE_DPI));
+  return static_cast<int>(pixels * BASE_DPI / Screen().dpi);
 }
 
 int AdsManager::CalculateHorizontalCenterForMREC() const {

@@ -272,7 +272,7 @@ void GameController::PlayMusic(std::span<const Clip> clips) {
 
 void GameController::PlayMusic(Clip clip, float volume, bool loop) {
   if (clip.name.empty()) return;
-  sounds_.Play(clip, Tools::GetPrefGlobalFloat(PREFS_VOLUME_MUSIC, 1), volume, loop, true);
+  sounds_.Play(clip, Tools::GetPrefGlobalFloat(PREFS_VOLUME_MUSIC, 1), volume, loop, IsAudioMusic(clip.name));
 }
 
 void GameController::ChangeSmoothVolume(Clip clip, float volume) {

@@ -11,7 +11,7 @@ namespace game {
 
 void ItemsModal::OnCreate() {
   QuestionModal::OnCreate();
-  GetObject().SetName("ItemModal");
+  GetObject().SetName("ItemsModal");
   butPositiveText = LabelAt("HintText");
   butNegativeText = LabelAt("CloseText");
   buttonPos = GetObject().FindDeep("HintButton");
@@ -28,7 +28,7 @@ void ItemsModal::Show(const std::string& item, std::string_view pTitle, std::str
 }
 
 bool ItemsModal::Showing() {
-  engine::Object* object = Game::Current().World().Find("ItemModal");
+  engine::Object* object = Game::Current().World().Find("ItemsModal");
   const ItemsModal* modal = object && !object->Destroying() ? object->Get<ItemsModal>() : nullptr;
   return modal && !modal->Closing();
 }

@@ -9,6 +9,7 @@
 #include "missions/museum/MuseumItems.h"
 #include "missions/museum/MuseumKeys.h"
 #include "missions/museum/MuseumMission.h"
+#include "missions/museum/MuseumPower.h"
 #include "missions/museum/MuseumScenes.h"
 
 namespace missions::museum {
@@ -22,19 +23,6 @@ using game::rules::LoseTo;
 
 // Not among the named keys: only this rule reads it.
 constexpr std::string_view kMuseumOfficeDoorOpenedHelp = "museumOfficeDoorOpenedHelp";
-
-// The breaker box's twenty breakers all switched back on, the rooms' counts of visits in the dark started again, and
-// the box shut, which earns its half point of the tidy-up.
-void RestoreThermalValues() {
-  static constexpr std::string_view kBoxes[] = {"A1", "A4", "B1", "B3", "B4", "C1", "C2", "C3", "D1", "D2",
-                                                "D3", "D4", "D5", "E1", "E2", "F1", "F2", "F3", "F4", "F5"};
-  static constexpr std::string_view kRooms[] = {"MainHall",  "Office",     "TopAisle",       "Embalmment",
-                                                "StoreRoom", "RightAisle", "CavemenExhibit", "CrocodileExhibit"};
-  for (const std::string_view box : kBoxes) Tools::SetPrefBool("museum_thermal_box_" + std::string(box), true);
-  for (const std::string_view room : kRooms) Tools::SetPrefInt("museum_access_scene_" + std::string(room), 0);
-  Tools::SetPrefBool(PREFS_MUSEUM_THERMAL_BOX_OPENED, false);
-  Tools::AddReturnProgressPref(PREFS_MUSEUM_THERMAL_BOX_OPENED);
-}
 
 }  // namespace
 

@@ -23,6 +23,7 @@ struct Script {
   };
   std::vector<std::shared_ptr<Placement>> interstitials, rewarded;
   int banners = 0;
+  ScreenMetrics screen;
   std::vector<double> waits;
   std::vector<std::function<void()>> waiting;
 };
@@ -74,6 +75,7 @@ class ScriptedMediation final : public MediationService {
     ++s_.banners;
     return std::make_unique<ScriptedBanner>();
   }
+  ScreenMetrics Screen() const override { return s_.screen; }
 
  private:
   // A placement's record lives on across its reloads; the newest notices replace the old.
@@ -235,6 +237,26 @@ TEST_F(AdsTest, OffAPhoneInterstitialsAnswerAtOnceWithoutShowing) {
   ads->ShowInter([&](int r) { result = r; });
   EXPECT_EQ(result, 0);
   EXPECT_EQ(script.interstitials.front()->shows, 0);
+}
+
+// Banner places in dp: a 1280 x 720 screen at 320 dpi is 640 x 360 dp; a screen that reports no density is taken at
+// the base one instead of throwing the banner off to infinity.
+TEST_F(AdsTest, TheBannerPlacesFollowTheScreensDensity) {
+  StartAds();
+  struct Case {
+    float dpi;
+    int mrecX;
+    std::pair<int, int> right, center;
+  };
+  for (const Case& c : {Case{320, 320 - 150, {320, 180 - 125}, {320 - 150, 180 - 125 - 30}},
+                        {160, 640 - 150, {640, 360 - 125}, {640 - 150, 360 - 125 - 30}},
+                        {0, 640 - 150, {640, 360 - 125}, {640 - 150, 360 - 125 - 30}}}) {
+    script.screen = {1280, 720, c.dpi};
+    EXPECT_EQ(ads->CalculateHorizontalCenterForMREC(), c.mrecX) << c.dpi;
+    EXPECT_EQ(ads->RightPosition(), c.right) << c.dpi;
+    EXPECT_EQ(ads->CenterPosition(), c.center) << c.dpi;
+    EXPECT_EQ(ads->PixelToDp(320), static_cast<int>(320 * 160 / (c.dpi > 0 ? c.dpi : 160))) << c.dpi;
+  }
 }
 
 }  // namespace

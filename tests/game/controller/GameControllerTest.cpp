@@ -120,6 +120,23 @@ TEST_F(GameControllerTest, ARoomsRetuneOfALoopOutlastsTheEffectsSlider) {
   EXPECT_FLOAT_EQ(controller->Sounds().Sources().at(0).volume, 0.4f) << "the slider scales the retune";
 }
 
+// The two sliders sort sources by their clip: an effect played as music starts at the music setting but follows
+// the effects slider afterwards.
+TEST_F(GameControllerTest, TheSlidersSortMusicFromEffectsByTheClip) {
+  Tools::SetPrefGlobalFloat(PREFS_VOLUME_MUSIC, 0.5f);
+  controller->PlayMusic(Sound::suspense, 1, true);
+  controller->PlayMusic(Clip{"rain"}, 0.5f, true);
+  const auto& sources = controller->Sounds().Sources();
+  ASSERT_EQ(sources.size(), 2u);
+  EXPECT_FLOAT_EQ(sources[1].volume, 0.25f) << "played at the music setting";
+  controller->SetAllMusicVolume(0.2f);
+  EXPECT_FLOAT_EQ(sources[0].volume, 0.2f);
+  EXPECT_FLOAT_EQ(sources[1].volume, 0.25f) << "the music slider leaves an effect alone";
+  controller->SetAllFxVolume(0.8f);
+  EXPECT_FLOAT_EQ(sources[0].volume, 0.2f);
+  EXPECT_FLOAT_EQ(sources[1].volume, 0.4f) << "the effects slider takes it";
+}
+
 TEST_F(GameControllerTest, TheOpenBriefcasePutsTheLightsOutHoldsTwoFingersOffAndItsSelectorsSound) {
   MenuController& menu = MenuController::Ensure(world);
   engine::Object& light = world.SceneRoot().AddChild("DeskSpot");

@@ -35,7 +35,7 @@ TEST_F(CaseDossierTest, TheFileInTheLidReadsTheBriefingOverTheOpenCaseAndTheLeat
   Tap(Dossier());
   ASSERT_TRUE(ItemsModal::Showing());
   EXPECT_TRUE(hud->showingInventory) << "the case stays open under the file";
-  engine::Object& modal = *world.Find("ItemModal");
+  engine::Object& modal = *world.Find("ItemsModal");
   EXPECT_EQ(TextOf(modal, "Title"), LookUpText("HotelMissionTitle"));
   EXPECT_EQ(TextOf(modal, "Body"), LookUpText("HotelMissionContent"));
   EXPECT_FALSE(modal.FindDeep("HintButton")->Active()) << "the file has no hint to offer";

@@ -298,7 +298,7 @@ TEST_F(Briefcase, TheViewerQuotesTheWholeDescriptionExceptInJapanese) {
                         Case{"de", quoting, '"' + quoting + '"', 22}, Case{"jp", quoting, quoting, 30}}) {
     Tools::SetPrefGlobalString(PREFS_LANGUAGE, c.language);
     Grid().Slots().at(0)->ShowItemModal(c.content);
-    engine::Object* viewer = world.Find("ItemModal");
+    engine::Object* viewer = world.Find("ItemsModal");
     ASSERT_NE(viewer, nullptr) << c.language;
     const engine::Label& body = *viewer->FindDeep("Body")->Get<engine::Label>();
     EXPECT_EQ(body.Text(), c.body) << c.language;

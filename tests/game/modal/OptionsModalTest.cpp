@@ -107,7 +107,7 @@ TEST_F(OptionsTest, SlidersStoreOnlyWhatThePlayerMovesAndTheRoomsSoundsKeepTheir
   auto& controller = o.Add<GameController>();
   Frames();
   controller.PlayMusic(Clip{"action_time"}, 1, true);
-  controller.PlayMusic(Clip{"tracks"}, 0.013f, true);
+  controller.PlayMusic(Clip{"suspense"}, 0.013f, true);
   auto& options = Simple();
   EXPECT_FALSE(Tools::ExistsPrefKey("volumeMusic")) << "opening stores nothing";
   EXPECT_FLOAT_EQ(options.sliderMusic->Value(), 1);
