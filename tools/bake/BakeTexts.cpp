@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Commands.h"
+#include "ReadAll.h"
 #include "TextLanguageCheck.h"
 #include "TextScriptCheck.h"
 #include "TextSource.h"
@@ -21,14 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-std::optional<std::string> ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return std::move(text).str();
-}
 
 void Append(ScriptSource& into, ScriptSource&& from) {
   into.mission = from.mission;

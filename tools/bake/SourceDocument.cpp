@@ -5,15 +5,15 @@
 #include <regex>
 #include <sstream>
 
+#include "ReadAll.h"
+
 namespace bake {
 namespace {
 
 std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw BakeError({file.string(), 1}, "cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::optional<std::string> text = ReadAll(file);
+  if (!text) throw BakeError({file.string(), 1}, "cannot be read");
+  return std::move(*text);
 }
 
 std::string_view Href(pugi::xml_node node) {

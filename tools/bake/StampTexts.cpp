@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Commands.h"
+#include "ReadAll.h"
 #include "TextFingerprint.h"
 #include "TextSource.h"
 #include "game/text/Languages.h"
@@ -16,14 +17,6 @@ namespace bake {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return std::move(text).str();
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
