@@ -2,6 +2,7 @@
 // LOOSE_ENDS_HANDLERS(Class, Method, ...); a binding in a scene file then finds them by their names.
 #pragma once
 
+#include <charconv>
 #include <functional>
 #include <map>
 #include <string>
@@ -35,23 +36,28 @@ class HandlerTable {
 
 namespace detail {
 
+// A scene file writes every argument as text ("ClickButton 3"); a handler that takes a number reads it from there.
+inline float NumberArg(const HandlerArg& a) {
+  if (const float* f = std::get_if<float>(&a)) return *f;
+  if (const std::string* s = std::get_if<std::string>(&a)) {
+    float value = 0;
+    const char* end = s->data() + s->size();
+    if (std::from_chars(s->data(), end, value).ptr == end) return value;
+  }
+  return 0;
+}
+
 template <class C, class R>
 HandlerTable::Call Bind(R (C::*method)()) {
   return [method](Component& c, const HandlerArg&) { (static_cast<C&>(c).*method)(); };
 }
 template <class C, class R>
 HandlerTable::Call Bind(R (C::*method)(float)) {
-  return [method](Component& c, const HandlerArg& a) {
-    const float* f = std::get_if<float>(&a);
-    (static_cast<C&>(c).*method)(f ? *f : 0.0f);
-  };
+  return [method](Component& c, const HandlerArg& a) { (static_cast<C&>(c).*method)(NumberArg(a)); };
 }
 template <class C, class R>
 HandlerTable::Call Bind(R (C::*method)(int)) {
-  return [method](Component& c, const HandlerArg& a) {
-    const float* f = std::get_if<float>(&a);
-    (static_cast<C&>(c).*method)(f ? static_cast<int>(*f) : 0);
-  };
+  return [method](Component& c, const HandlerArg& a) { (static_cast<C&>(c).*method)(static_cast<int>(NumberArg(a))); };
 }
 template <class C, class R>
 HandlerTable::Call Bind(R (C::*method)(std::string_view)) {

@@ -26,13 +26,14 @@ class Scripted : public Component {
   }
   void Poke() { log_.push_back("poke"); }
   void Say(std::string_view line) { log_.push_back("say " + std::string(line)); }
+  void Turn(int wheel) { log_.push_back("turn " + std::to_string(wheel)); }
   const HandlerTable* Handlers() const override;
 
  private:
   std::vector<std::string>& log_;
 };
 
-LOOSE_ENDS_HANDLERS(Scripted, Component, Poke, Say)
+LOOSE_ENDS_HANDLERS(Scripted, Component, Poke, Say, Turn)
 
 TEST(Routine, FirstStepRunsInsideTheStartAndWaitsFollowTheClock) {
   World world = MakeWorld();
@@ -128,6 +129,19 @@ TEST(Dispatch, ATextArgumentReachesAHandlerTakingAView) {
   EXPECT_TRUE(world.Dispatch({"Say", std::string("shelf.hit.bottle1")}));
   EXPECT_TRUE(world.Dispatch({"Say", 3.0f}));
   EXPECT_EQ(log, (std::vector<std::string>{"say shelf.hit.bottle1", "say "}));
+}
+
+// A scene file writes a number as text ("ClickButton 3"): a handler taking a number reads it, and reads anything
+// else as 0.
+TEST(Dispatch, ANumberWrittenAsTextReachesAHandlerTakingANumber) {
+  World world = MakeWorld();
+  std::vector<std::string> log;
+  world.SceneRoot().AddChild("Manager").Add<Scripted>(log);
+  for (const HandlerArg& arg : {HandlerArg(std::string("3")), HandlerArg(std::string("-1")), HandlerArg(2.0f),
+                                HandlerArg(std::string("3rd")), HandlerArg(std::string()), HandlerArg()}) {
+    EXPECT_TRUE(world.Dispatch({"Turn", arg}));
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"turn 3", "turn -1", "turn 2", "turn 0", "turn 0", "turn 0"}));
 }
 
 }  // namespace
