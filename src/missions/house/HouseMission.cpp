@@ -1,9 +1,11 @@
 #include "missions/house/HouseMission.h"
 
 #include "game/room/RoomScript.h"
+#include "missions/house/CalendarManager.h"
 #include "missions/house/HouseItems.h"
 #include "missions/house/HouseKeys.h"
 #include "missions/house/HouseScenes.h"
+#include "missions/house/KitchenManager.h"
 #include "missions/house/LivingManager.h"
 #include "missions/house/SafeManager.h"
 
@@ -13,6 +15,8 @@ namespace {
 
 void RegisterRooms(engine::World& world) {
   game::RegisterRoom<LivingManager>(world, SCENE_HOUSE_LIVING, "LivingManager");
+  game::RegisterRoom<KitchenManager>(world, SCENE_HOUSE_KITCHEN, "KitchenManager");
+  game::RegisterRoom<CalendarManager>(world, SCENE_HOUSE_CALENDAR, "CalendarManager");
   game::RegisterRoom<SafeManager>(world, SCENE_HOUSE_SAFE, "SafeManager");
 }
 
