@@ -1,10 +1,22 @@
 #include "missions/house/HouseMission.h"
 
+#include "game/room/RoomScript.h"
+#include "missions/house/BasementManager.h"
+#include "missions/house/GarageManager.h"
 #include "missions/house/HouseItems.h"
 #include "missions/house/HouseKeys.h"
 #include "missions/house/HouseScenes.h"
 
 namespace missions::house {
+
+namespace {
+
+void RegisterRooms(engine::World& world) {
+  game::RegisterRoom<GarageManager>(world, SCENE_HOUSE_GARAGE, "GarageManager");
+  game::RegisterRoom<BasementManager>(world, SCENE_HOUSE_BASEMENT, "BasementManager");
+}
+
+}  // namespace
 
 const game::Mission& HouseMission() {
   static constexpr std::string_view kAlsoUnlocks[] = {"Disassembly", "Church"};
@@ -22,6 +34,7 @@ const game::Mission& HouseMission() {
       .restart = RestartHouseMission,
       .alsoUnlocks = kAlsoUnlocks,
       .latestUnlocked = "Disassembly",
+      .registerRooms = RegisterRooms,
       .completeAchievement = "HOUSE_COMPLETE",
       .recipes = DoHouseItemsCombinations,
       .recipeOrder = HOUSE_RECIPE_ORDER,
