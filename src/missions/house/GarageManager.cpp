@@ -141,9 +141,10 @@ void GarageManager::PickUpCable() {
 void GarageManager::PickUpBasementKeys() {
   const std::string_view seen = KeysInView();
   // The keys fly from where they are seen lying.
-  engine::Object* shown = GetWorld().SceneRoot().FindDeep(seen);
-  if (engine::Object* flying = GetWorld().SceneRoot().FindDeep(Items::BASEMENT_KEYS); flying && shown)
-    flying->position = shown->position;
+  engine::Object& root = GetWorld().SceneRoot();
+  engine::Object* shown = root.FindDeep(seen);
+  if (engine::Object* flying = root.FindDeep(Items::BASEMENT_KEYS); flying && shown)
+    flying->SetWorldPosition(shown->WorldPosition());
   PickUp(Items::BASEMENT_KEYS);
   Tools::RemoveReturnProgressPref(Items::BASEMENT_KEYS);
   Hide(seen);
