@@ -2,18 +2,22 @@
 
 #include "game/room/RoomScript.h"
 #include "missions/house/BasementManager.h"
+#include "missions/house/CalendarManager.h"
 #include "missions/house/GarageManager.h"
 #include "missions/house/HouseItems.h"
 #include "missions/house/HouseKeys.h"
 #include "missions/house/HouseScenes.h"
+#include "missions/house/KitchenManager.h"
 
 namespace missions::house {
 
 namespace {
 
 void RegisterRooms(engine::World& world) {
+  game::RegisterRoom<KitchenManager>(world, SCENE_HOUSE_KITCHEN, "KitchenManager");
   game::RegisterRoom<GarageManager>(world, SCENE_HOUSE_GARAGE, "GarageManager");
   game::RegisterRoom<BasementManager>(world, SCENE_HOUSE_BASEMENT, "BasementManager");
+  game::RegisterRoom<CalendarManager>(world, SCENE_HOUSE_CALENDAR, "CalendarManager");
 }
 
 }  // namespace
