@@ -1,10 +1,22 @@
 #include "missions/house/HouseMission.h"
 
+#include "game/room/RoomScript.h"
+#include "missions/house/BackyardManager.h"
 #include "missions/house/HouseItems.h"
 #include "missions/house/HouseKeys.h"
 #include "missions/house/HouseScenes.h"
+#include "missions/house/PoolManager.h"
 
 namespace missions::house {
+
+namespace {
+
+void RegisterRooms(engine::World& world) {
+  game::RegisterRoom<BackyardManager>(world, SCENE_HOUSE_BACKYARD, "BackyardManager");
+  game::RegisterRoom<PoolManager>(world, SCENE_HOUSE_POOL, "PoolManager");
+}
+
+}  // namespace
 
 const game::Mission& HouseMission() {
   static constexpr std::string_view kAlsoUnlocks[] = {"Disassembly", "Church"};
@@ -22,6 +34,7 @@ const game::Mission& HouseMission() {
       .restart = RestartHouseMission,
       .alsoUnlocks = kAlsoUnlocks,
       .latestUnlocked = "Disassembly",
+      .registerRooms = RegisterRooms,
       .completeAchievement = "HOUSE_COMPLETE",
       .recipes = DoHouseItemsCombinations,
       .recipeOrder = HOUSE_RECIPE_ORDER,
