@@ -2,9 +2,11 @@
 
 #include "game/room/RoomScript.h"
 #include "missions/house/BackyardManager.h"
+#include "missions/house/CalendarManager.h"
 #include "missions/house/HouseItems.h"
 #include "missions/house/HouseKeys.h"
 #include "missions/house/HouseScenes.h"
+#include "missions/house/KitchenManager.h"
 #include "missions/house/PoolManager.h"
 
 namespace missions::house {
@@ -13,7 +15,9 @@ namespace {
 
 void RegisterRooms(engine::World& world) {
   game::RegisterRoom<BackyardManager>(world, SCENE_HOUSE_BACKYARD, "BackyardManager");
+  game::RegisterRoom<KitchenManager>(world, SCENE_HOUSE_KITCHEN, "KitchenManager");
   game::RegisterRoom<PoolManager>(world, SCENE_HOUSE_POOL, "PoolManager");
+  game::RegisterRoom<CalendarManager>(world, SCENE_HOUSE_CALENDAR, "CalendarManager");
 }
 
 }  // namespace

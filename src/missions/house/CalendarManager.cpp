@@ -1,0 +1,7 @@
+#include "missions/house/CalendarManager.h"
+
+namespace missions::house {
+
+LOOSE_ENDS_HANDLERS(CalendarManager, game::BaseManager, ShowInterstitialAndLoadScene)
+
+}  // namespace missions::house
