@@ -1,6 +1,7 @@
 #include "missions/house/HouseMission.h"
 
 #include "game/room/RoomScript.h"
+#include "missions/house/BackyardManager.h"
 #include "missions/house/BasementManager.h"
 #include "missions/house/CalendarManager.h"
 #include "missions/house/GarageManager.h"
@@ -8,14 +9,17 @@
 #include "missions/house/HouseKeys.h"
 #include "missions/house/HouseScenes.h"
 #include "missions/house/KitchenManager.h"
+#include "missions/house/PoolManager.h"
 
 namespace missions::house {
 
 namespace {
 
 void RegisterRooms(engine::World& world) {
+  game::RegisterRoom<BackyardManager>(world, SCENE_HOUSE_BACKYARD, "BackyardManager");
   game::RegisterRoom<KitchenManager>(world, SCENE_HOUSE_KITCHEN, "KitchenManager");
   game::RegisterRoom<GarageManager>(world, SCENE_HOUSE_GARAGE, "GarageManager");
+  game::RegisterRoom<PoolManager>(world, SCENE_HOUSE_POOL, "PoolManager");
   game::RegisterRoom<BasementManager>(world, SCENE_HOUSE_BASEMENT, "BasementManager");
   game::RegisterRoom<CalendarManager>(world, SCENE_HOUSE_CALENDAR, "CalendarManager");
 }
