@@ -2,7 +2,9 @@
 
 #include "game/room/RoomScript.h"
 #include "missions/house/BackyardManager.h"
+#include "missions/house/BasementManager.h"
 #include "missions/house/CalendarManager.h"
+#include "missions/house/GarageManager.h"
 #include "missions/house/HouseItems.h"
 #include "missions/house/HouseKeys.h"
 #include "missions/house/HouseScenes.h"
@@ -16,7 +18,9 @@ namespace {
 void RegisterRooms(engine::World& world) {
   game::RegisterRoom<BackyardManager>(world, SCENE_HOUSE_BACKYARD, "BackyardManager");
   game::RegisterRoom<KitchenManager>(world, SCENE_HOUSE_KITCHEN, "KitchenManager");
+  game::RegisterRoom<GarageManager>(world, SCENE_HOUSE_GARAGE, "GarageManager");
   game::RegisterRoom<PoolManager>(world, SCENE_HOUSE_POOL, "PoolManager");
+  game::RegisterRoom<BasementManager>(world, SCENE_HOUSE_BASEMENT, "BasementManager");
   game::RegisterRoom<CalendarManager>(world, SCENE_HOUSE_CALENDAR, "CalendarManager");
 }
 
