@@ -133,4 +133,23 @@ TEST(BuiltRooms, TheDetectorStaysQuietOnceTheFixerTakesTheSafeRoad) {
   EXPECT_FALSE(field.sound->Heard("tap"));
 }
 
+// A saved game may hold any number under a safe wheel's key. The wheel reads it as 0: it shows the 0 when the
+// close-up opens, and the next tap turns it to 1, where an unchecked value would find no digit to show.
+TEST(BuiltRooms, ASafeWheelStoredOutsideItsDigitsReadsAsZero) {
+  for (const int stored : {-1, 10, 42}) {
+    Room room("House", "Living");
+    game::Tools::SetPrefBool("housePaintingOpened", true);
+    game::Tools::SetPrefInt("houseCombination2", stored);
+    room.Tap("Safe");
+    room.Run(2);
+    engine::Object& wheel = room.Find("Button2");
+    for (int digit = 0; digit <= 9; ++digit)
+      EXPECT_EQ(wheel.Find("Digit" + std::to_string(digit))->alpha, digit == 0 ? 1 : 0) << stored << " " << digit;
+    room.Tap("Button2");
+    EXPECT_EQ(game::Tools::GetPrefInt("houseCombination2", -100), 1) << stored;
+    EXPECT_EQ(wheel.Find("Digit1")->alpha, 1) << stored;
+    EXPECT_EQ(wheel.Find("Digit0")->alpha, 0) << stored;
+  }
+}
+
 }  // namespace

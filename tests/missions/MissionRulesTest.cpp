@@ -122,6 +122,20 @@ TEST_F(RulesTest, HouseWinsWithTheBodyInTheMendedPool) {
   EXPECT_EQ(rules.Last(), "won");
 }
 
+// A quit in the fade to the police, after the hole was painted or the blood bleached, leaves "success" beside the
+// loss. The restart must drop it, or the next finish would win with the body back on the kitchen floor.
+TEST_F(RulesTest, HouseRestartDropsAWinStoredBesideTheLoss) {
+  Play("House");
+  SetPrefBool("success", true);
+  SetPrefBool("houseLost", true);
+  SetPrefString("houseLostKey", "mission.lost.5");
+  Restart("House");
+  EXPECT_FALSE(GetPrefBool("success"));
+  EXPECT_EQ(rules.Last(), "checkpoint Living");
+  Finish("House");
+  EXPECT_EQ(rules.Last(), "lost room Backyard");
+}
+
 TEST_F(RulesTest, HangarNeedsFuelInEveryPlaneAndItsLossRoomFollowsTheKey) {
   Play("Hangar");
   SetPrefInt("hangarFuelPlane1", 1);

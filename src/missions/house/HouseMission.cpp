@@ -1,19 +1,31 @@
 #include "missions/house/HouseMission.h"
 
 #include "game/room/RoomScript.h"
+#include "missions/house/BackyardManager.h"
+#include "missions/house/BasementManager.h"
 #include "missions/house/CalendarManager.h"
+#include "missions/house/GarageManager.h"
 #include "missions/house/HouseItems.h"
 #include "missions/house/HouseKeys.h"
 #include "missions/house/HouseScenes.h"
 #include "missions/house/KitchenManager.h"
+#include "missions/house/LivingManager.h"
+#include "missions/house/PoolManager.h"
+#include "missions/house/SafeManager.h"
 
 namespace missions::house {
 
 namespace {
 
 void RegisterRooms(engine::World& world) {
+  game::RegisterRoom<LivingManager>(world, SCENE_HOUSE_LIVING, "LivingManager");
+  game::RegisterRoom<BackyardManager>(world, SCENE_HOUSE_BACKYARD, "BackyardManager");
   game::RegisterRoom<KitchenManager>(world, SCENE_HOUSE_KITCHEN, "KitchenManager");
+  game::RegisterRoom<GarageManager>(world, SCENE_HOUSE_GARAGE, "GarageManager");
+  game::RegisterRoom<PoolManager>(world, SCENE_HOUSE_POOL, "PoolManager");
+  game::RegisterRoom<BasementManager>(world, SCENE_HOUSE_BASEMENT, "BasementManager");
   game::RegisterRoom<CalendarManager>(world, SCENE_HOUSE_CALENDAR, "CalendarManager");
+  game::RegisterRoom<SafeManager>(world, SCENE_HOUSE_SAFE, "SafeManager");
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ void RestartHouseMission(game::MissionRules& rules) {
   Clear({PREFS_HOUSE_HOLE_POOL_MADE, PREFS_HOUSE_HOLE_POOL_FIXED, PREFS_HOUSE_HOLE_POOL_FIXED_PAINTED,
          PREFS_HOUSE_POOL_BODY_PLACED, PREFS_HOUSE_DEAD_BODY_USED});
   Tools::SetPrefString(PREFS_HOUSE_LOST_KEY, "");
-  Clear({PREFS_HOUSE_LOST});
+  // A quit in the fade to the police can leave a win stored beside the loss; after the restart it would let any
+  // finish win, wherever the body lies. No real win is ever restarted: every loss comes before one.
+  Clear({PREFS_HOUSE_LOST, PREFS_HOUSE_SUCCESS});
   rules.LoadCheckpoint(SCENE_HOUSE_LIVING);
 }
 
