@@ -39,9 +39,9 @@ void ShowAtOnce(std::string_view name, std::string_view parent) {
 }  // namespace
 
 LOOSE_ENDS_HANDLERS(KitchenManager, game::BaseManager, ClickFridge, ClickFridgeDoor, ClickOven, ClickCounter,
-                    PickUpBleach, PickUpGloves, PickUpDeadBody, ReturnBleach, ReturnGloves, ReturnBottle,
-                    ClickCalendar, GoToLiving, GoToBackyard, ClickBroom, ClickWindow, ClickTopCounters, ClickCan,
-                    ClickSoap, ClickTap, ClickPan, ClickDishes, EndFadeFridge, EndFadeOven, EndFadeCounter)
+                    PickUpBleach, PickUpGloves, PickUpDeadBody, ReturnBleach, ReturnGloves, ReturnBottle, ClickCalendar,
+                    GoToLiving, GoToBackyard, ClickBroom, ClickWindow, ClickTopCounters, ClickCan, ClickSoap, ClickTap,
+                    ClickPan, ClickDishes, EndFadeFridge, EndFadeOven, EndFadeCounter)
 
 void KitchenManager::OnFirstFrame() {
   BaseManager::OnFirstFrame();
@@ -269,7 +269,8 @@ void KitchenManager::DoCombination(const game::GridItem& item, const game::Inter
     FadeIn(Items::DEAD_BODY, game::ITEMS);
     return SpotOn(Items::DEAD_BODY);
   }
-  if (pair.Is(Items::DEAD_BODY, Items::OVEN)) return Shout(Is(PREFS_HOUSE_OVEN_OPENED) ? "oven.not.fit" : "oven.closed");
+  if (pair.Is(Items::DEAD_BODY, Items::OVEN))
+    return Shout(Is(PREFS_HOUSE_OVEN_OPENED) ? "oven.not.fit" : "oven.closed");
   if (pair.Is(Items::EMPTY_BOTTLE, Items::TAP)) {
     Shout("bottle.full.water");
     Take(Items::EMPTY_BOTTLE);
