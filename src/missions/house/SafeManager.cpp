@@ -1,7 +1,6 @@
 #include "missions/house/SafeManager.h"
 
 #include <array>
-#include <charconv>
 
 #include "game/scene/LoadScene.h"
 #include "missions/house/HouseScenes.h"
@@ -52,13 +51,7 @@ void SafeManager::RestoreSceneState() {
   }
 }
 
-void SafeManager::ClickButton(std::string_view wheel) {
-  int number = 0;
-  std::from_chars(wheel.data(), wheel.data() + wheel.size(), number);
-  TurnWheel(number);
-}
-
-void SafeManager::TurnWheel(int wheel) {
+void SafeManager::ClickButton(int wheel) {
   if (wheel < 1 || wheel > kWheels) return;
   int digit = Digit(wheel);
   SetDigitAlpha(wheel, digit, 0);

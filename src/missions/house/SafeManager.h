@@ -17,10 +17,9 @@ class SafeManager : public game::BaseManager {
   void RestoreSceneState() override;
   const engine::HandlerTable* Handlers() const override;
 
-  // Bound to the wheels with their number, 1 to 4 from the left; the scene passes it as text.
-  void ClickButton(std::string_view wheel);
+  // Bound to the wheels with their number, 1 to 4 from the left.
+  void ClickButton(int wheel);
   void Exit();
-  void TurnWheel(int wheel);
 
   // The digit a wheel shows: what the state holds for it, 0 when nothing or no digit is stored.
   static int Digit(int wheel);
