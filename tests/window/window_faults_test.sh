@@ -21,14 +21,36 @@ start_window_manager || exit 1
 
 # What the window shows, for a look after a failure.
 shot() { command -v import >/dev/null && timeout 10 import -window root "$out/$1.png" 2>/dev/null; }
-# Coming back to the window opens the pause card, as it should; Escape closes it. The card is the only light thing
-# at that point of a room.
-resume() {
-  shot check || return 0
+# Until SECONDS (stretched by the pace) have passed, runs the command until it succeeds; fails when it never did.
+within() {
+  local end
+  end=$(awk -v s="$1" -v p="$pace" -v now="$(date +%s)" 'BEGIN { printf "%d", now + s * p }')
+  shift
+  until "$@"; do
+    [ "$(date +%s)" -le "$end" ] || return 1
+    sleep 0.2
+  done
+}
+# The pause card is up: the only light thing at that point of a room.
+card_up() {
+  shot check || return 1
   local red
   red=$(convert "$out/check.png" -format '%[fx:int(255*p{130,330}.r)]' info: 2>/dev/null || echo 0)
-  [ "$red" -gt 180 ] && { xdotool key --window "$window" Escape; pause 1; }
-  return 0
+  [ "$red" -gt 180 ]
+}
+card_gone() { ! card_up; }
+# Coming back to the window opens the pause card, as it should, and Escape closes it. On a loaded machine the game
+# sees the window come back late, and it refuses Escape while the card is still opening: the card is waited for up
+# to SECONDS, and Escape is pressed again for as long as it stays.
+resume() {
+  command -v import >/dev/null || return 0
+  within "$1" card_up || return 0
+  local round
+  for round in $(seq 10); do
+    press Escape
+    within 5 card_gone && return 0
+  done
+  fail "the pause card would not close"
 }
 fail() { echo "FAILED: $*"; grep -v '^ALSA\|^AL lib' "$out/game.log" | tail -n 30; exit 1; }
 still_alive() { alive || fail "the game died $1"; }
@@ -59,21 +81,24 @@ second=$?
 still_alive "when a second copy was started"
 push_about menu
 new_game_to_the_site || fail "the way in stopped"
-resume
+resume 0
 shot room
 push_about room
-resume
+resume 30
 xdotool mousemove --window "$window" 900 600 mousedown 1 mousemove --window "$window" 700 500
 push_about drag
-resume
+resume 30
 xdotool mousemove --window "$window" 600 400 mouseup 1
 pause 2
 xdotool windowmove "$window" 0 0
 pause 1
-resume
+resume 0
 shot before-the-keys
+# The pick-up is saved within a second or so of the click; the game is killed once the save has changed.
+saved() { cksum <"$out/data/preferences.json" 2>/dev/null; }
+before=$(saved)
 click 472 408
-pause 3
+within 30 eval '[ "$(saved)" != "$before" ]'
 shot after-the-keys
 still_alive "after the keys were picked up"
 grep -q -i 'runtime error\|AddressSanitizer\|terminate called' "$out/game.log" && fail "the game reported a fault"
