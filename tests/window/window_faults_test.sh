@@ -31,22 +31,26 @@ within() {
     sleep 0.2
   done
 }
-# The pause card is up: the only light thing at that point of a room.
+# The pause card is up: the only light thing at that point of a room. On a loaded machine a picture of the screen
+# can take longer than its ten seconds; the look is taken again then, for up to a minute.
 card_up() {
-  shot check || return 1
   local red
-  red=$(convert "$out/check.png" -format '%[fx:int(255*p{130,330}.r)]' info: 2>/dev/null || echo 0)
-  [ "$red" -gt 180 ]
+  for _ in $(seq 6); do
+    shot check || continue
+    red=$(convert "$out/check.png" -format '%[fx:int(255*p{130,330}.r)]' info: 2>/dev/null) || continue
+    [ "$red" -gt 180 ]
+    return
+  done
+  fail "no picture of the screen came in a minute"
 }
 card_gone() { ! card_up; }
-# Coming back to the window opens the pause card, as it should, and Escape closes it. On a loaded machine the game
-# sees the window come back late, and it refuses Escape while the card is still opening: the card is waited for up
-# to SECONDS, and Escape is pressed again for as long as it stays.
+# Coming back to the window opens the pause card, as it should, and Escape closes it. On a loaded machine the card
+# can come late, and it refuses Escape while it is still opening: the card is waited for up to SECONDS, and Escape is
+# pressed again for as long as it stays.
 resume() {
   command -v import >/dev/null || return 0
   within "$1" card_up || return 0
-  local round
-  for round in $(seq 10); do
+  for _ in $(seq 10); do
     press Escape
     within 5 card_gone && return 0
   done
