@@ -31,17 +31,13 @@ within() {
     sleep 0.2
   done
 }
-# The pause card is up: the only light thing at that point of a room. On a loaded machine a picture of the screen
-# can take longer than its ten seconds; the look is taken again then, for up to a minute.
+# The pause card is up: the only light thing at that point of a room. The look reads that one pixel of the screen,
+# and waits for it as long as a loaded machine takes: a look that did not come is no answer, never "no card".
 card_up() {
   local red
-  for _ in $(seq 6); do
-    shot check || continue
-    red=$(convert "$out/check.png" -format '%[fx:int(255*p{130,330}.r)]' info: 2>/dev/null) || continue
-    [ "$red" -gt 180 ]
-    return
-  done
-  fail "no picture of the screen came in a minute"
+  red=$(timeout 120 import -window root -crop 1x1+130+330 -format '%[fx:int(255*r)]' info: 2>/dev/null) ||
+    fail "no look at the screen came in two minutes"
+  [ "$red" -gt 180 ]
 }
 card_gone() { ! card_up; }
 # Coming back to the window opens the pause card, as it should, and Escape closes it. On a loaded machine the card
