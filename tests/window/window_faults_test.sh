@@ -55,6 +55,9 @@ resume() {
 fail() { echo "FAILED: $*"; grep -v '^ALSA\|^AL lib' "$out/game.log" | tail -n 30; exit 1; }
 still_alive() { alive || fail "the game died $1"; }
 size() { xdotool windowsize "$window" "$1" "$2"; pause 0.7; still_alive "at $1 x $2"; shot "$phase-$1x$2"; }
+# The window is W x H as the window manager has it.
+sized() { [ "$(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry:/ { print $2 }')" = "$1x$2" ]; }
+unsized() { ! sized "$@"; }
 # The sizes a player can drag a window to, the minimised window and full screen both ways.
 push_about() {
   phase=$1
@@ -64,9 +67,16 @@ push_about() {
   size 260 2100
   xdotool windowminimize "$window"; pause 1; still_alive "minimised"
   wmctrl -i -a "$window"; pause 1; still_alive "restored"
-  xdotool key --window "$window" alt+Return; pause 1.5; still_alive "in full screen"
-  xdotool key --window "$window" alt+Return; pause 1.5; still_alive "back from full screen"
+  # A loaded game takes Alt+Enter late, and leaving full screen gives the window its size from before: each switch
+  # is waited for, or the size set next would be undone.
+  xdotool key --window "$window" alt+Return
+  within 30 sized 3840 2160 || fail "Alt+Enter did not fill the screen"
+  still_alive "in full screen"
+  xdotool key --window "$window" alt+Return
+  within 30 unsized 3840 2160 || fail "the second Alt+Enter did not leave full screen"
+  still_alive "back from full screen"
   size 1280 720
+  within 30 sized 1280 720 || fail "the window did not take 1280 x 720"
   shot "$1"
 }
 
