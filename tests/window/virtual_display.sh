@@ -19,22 +19,28 @@ prepare_output() {
 }
 
 # Usage: start_virtual_display FIRST LAST SCREEN, e.g. start_virtual_display 161 230 1280x720x24. It sets XVFB_PID and
-# returns non-zero, saying why, when no number is free or the server does not come up.
+# returns non-zero, saying why, when no number is free or the server does not come up. Another checkout's tests may
+# pick the same number at the same moment: a number is ours only once the server's lock names our server, and when
+# the other one took it, the next number is tried.
 start_virtual_display() {
-  local display="" n
-  for n in $(seq "$1" "$2"); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-  done
-  [ -n "$display" ] || { echo "no free X display number"; return 1; }
-  export DISPLAY=":$display"
+  local n
   unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-  Xvfb "$DISPLAY" -screen 0 "$3" -nolisten tcp >/dev/null 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$display" ] && return 0
-    sleep 0.1
+  for n in $(seq "$1" "$2"); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 "$3" -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    # A loaded machine can take seconds to start the server.
+    for _ in $(seq 300); do
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      if [ -e "/tmp/.X11-unix/X$n" ] && [ "$(tr -d ' ' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ]; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$XVFB_PID" 2>/dev/null && { echo "Xvfb did not start on :$n"; return 1; }
   done
-  echo "Xvfb did not start on $DISPLAY"
+  echo "no free X display number"
   return 1
 }
 

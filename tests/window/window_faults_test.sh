@@ -21,18 +21,43 @@ start_window_manager || exit 1
 
 # What the window shows, for a look after a failure.
 shot() { command -v import >/dev/null && timeout 10 import -window root "$out/$1.png" 2>/dev/null; }
-# Coming back to the window opens the pause card, as it should; Escape closes it. The card is the only light thing
-# at that point of a room.
-resume() {
-  shot check || return 0
+# Until SECONDS (stretched by the pace) have passed, runs the command until it succeeds; fails when it never did.
+within() {
+  local end
+  end=$(awk -v s="$1" -v p="$pace" -v now="$(date +%s)" 'BEGIN { printf "%d", now + s * p }')
+  shift
+  until "$@"; do
+    [ "$(date +%s)" -le "$end" ] || return 1
+    sleep 0.2
+  done
+}
+# The pause card is up: the only light thing at that point of a room. The look reads that one pixel of the screen,
+# and waits for it as long as a loaded machine takes: a look that did not come is no answer, never "no card".
+card_up() {
   local red
-  red=$(convert "$out/check.png" -format '%[fx:int(255*p{130,330}.r)]' info: 2>/dev/null || echo 0)
-  [ "$red" -gt 180 ] && { xdotool key --window "$window" Escape; pause 1; }
-  return 0
+  red=$(timeout 120 import -window root -crop 1x1+130+330 -format '%[fx:int(255*r)]' info: 2>/dev/null) ||
+    fail "no look at the screen came in two minutes"
+  [ "$red" -gt 180 ]
+}
+card_gone() { ! card_up; }
+# Coming back to the window opens the pause card, as it should, and Escape closes it. On a loaded machine the card
+# can come late, and it refuses Escape while it is still opening: the card is waited for up to SECONDS, and Escape is
+# pressed again for as long as it stays.
+resume() {
+  command -v import >/dev/null || return 0
+  within "$1" card_up || return 0
+  for _ in $(seq 10); do
+    press Escape
+    within 5 card_gone && return 0
+  done
+  fail "the pause card would not close"
 }
 fail() { echo "FAILED: $*"; grep -v '^ALSA\|^AL lib' "$out/game.log" | tail -n 30; exit 1; }
 still_alive() { alive || fail "the game died $1"; }
 size() { xdotool windowsize "$window" "$1" "$2"; pause 0.7; still_alive "at $1 x $2"; shot "$phase-$1x$2"; }
+# The window is W x H as the window manager has it.
+sized() { [ "$(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry:/ { print $2 }')" = "$1x$2" ]; }
+unsized() { ! sized "$@"; }
 # The sizes a player can drag a window to, the minimised window and full screen both ways.
 push_about() {
   phase=$1
@@ -42,9 +67,16 @@ push_about() {
   size 260 2100
   xdotool windowminimize "$window"; pause 1; still_alive "minimised"
   wmctrl -i -a "$window"; pause 1; still_alive "restored"
-  xdotool key --window "$window" alt+Return; pause 1.5; still_alive "in full screen"
-  xdotool key --window "$window" alt+Return; pause 1.5; still_alive "back from full screen"
+  # A loaded game takes Alt+Enter late, and leaving full screen gives the window its size from before: each switch
+  # is waited for, or the size set next would be undone.
+  xdotool key --window "$window" alt+Return
+  within 30 sized 3840 2160 || fail "Alt+Enter did not fill the screen"
+  still_alive "in full screen"
+  xdotool key --window "$window" alt+Return
+  within 30 unsized 3840 2160 || fail "the second Alt+Enter did not leave full screen"
+  still_alive "back from full screen"
   size 1280 720
+  within 30 sized 1280 720 || fail "the window did not take 1280 x 720"
   shot "$1"
 }
 
@@ -59,21 +91,24 @@ second=$?
 still_alive "when a second copy was started"
 push_about menu
 new_game_to_the_site || fail "the way in stopped"
-resume
+resume 0
 shot room
 push_about room
-resume
+resume 30
 xdotool mousemove --window "$window" 900 600 mousedown 1 mousemove --window "$window" 700 500
 push_about drag
-resume
+resume 30
 xdotool mousemove --window "$window" 600 400 mouseup 1
 pause 2
 xdotool windowmove "$window" 0 0
 pause 1
-resume
+resume 0
 shot before-the-keys
+# The pick-up is saved within a second or so of the click; the game is killed once the save has changed.
+saved() { cksum <"$out/data/preferences.json" 2>/dev/null; }
+before=$(saved)
 click 472 408
-pause 3
+within 30 eval '[ "$(saved)" != "$before" ]'
 shot after-the-keys
 still_alive "after the keys were picked up"
 grep -q -i 'runtime error\|AddressSanitizer\|terminate called' "$out/game.log" && fail "the game reported a fault"
