@@ -235,9 +235,11 @@ void GarageManager::Exit() {
 }
 
 // The cable comes off the wall with the lamp's power, and the garage goes dark: nothing can be found in here after.
+// Cut again after it was put back, it is no longer in its place.
 void GarageManager::CutCable() {
   Controller().PlaySound(Sound::shortCircuit);
   PickUp(Items::CABLE);
+  Tools::RemoveReturnProgressPref(Items::CABLE);
   TurnLightsOff();
 }
 
