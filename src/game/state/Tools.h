@@ -100,6 +100,10 @@ inline void AddCoin() {
 inline void RemoveCoins(int n) {
   AddCoins(-n);
 }
+
+// A job's first room may put its fax up here. The rooms of this game show the fax on the briefing instead, so the
+// hook shows nothing.
+inline void ShowFax() {}
 }  // namespace Tools
 
 // The fixed order of the missions and their unlock keys.

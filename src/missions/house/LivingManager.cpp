@@ -23,6 +23,8 @@ constexpr std::string_view kClosetClosed = "ClosetClosed";
 constexpr std::string_view kCarpetClosed = "CarpetClosed";
 constexpr std::string_view kPictureClosed = "PictureClosed";
 constexpr std::string_view kSafeOpened = "SafeOpened";
+// The key ring as it hangs in the open safe, there while the fixer does not hold it.
+constexpr std::string_view kSafeKeys = "SafeKeys";
 constexpr std::string_view kBasementDoorOpened = "BasementDoorOpened";
 constexpr std::string_view kFloorWood = "FloorWood";
 constexpr std::string_view kPlayJazz = "PlayJazz";
@@ -54,6 +56,7 @@ void LivingManager::OnFirstFrame() {
   Tools::AddOnceReturnProgressPref(PREFS_HOUSE_WOOD_OPENED);
   Tools::AddOnceReturnProgressPref(PREFS_HOUSE_CARPET_OPENED);
   BaseManager::OnFirstFrame();
+  Tools::ShowFax();
   // The record plays on in the next room; back here it is heard at full volume again.
   if (Is(PREFS_HOUSE_JAZZ_ON) && !Controller().ResumeAudio(Sound::jazz))
     Controller().PlayMusic(Sound::jazz, 1, true);
@@ -77,6 +80,7 @@ void LivingManager::RestoreSceneState() {
   else
     Tools::SetObjectInactive(Items::SAFE);
   if (!paintingOpen || !Is(PREFS_HOUSE_SAFE_CRACKED)) Hide(kSafeOpened);
+  if (Holds(Items::CAR_KEYS)) Hide(kSafeKeys);
   if (!Is(PREFS_HOUSE_BASEMENT_DOOR_OPENED)) Hide(kBasementDoorOpened);
   if (carpetOpen && Is(PREFS_HOUSE_WOOD_OPENED)) {
     if (BodyInFloor())
@@ -152,7 +156,7 @@ void LivingManager::ClickSafe() {
   if (!Is(PREFS_HOUSE_SAFE_CRACKED)) return Tools::LoadScene(SCENE_HOUSE_SAFE);
   if (Holds(Items::CAR_KEYS)) return Shout("living.safe.empty");
   Shout("living.safe.keys.inside");
-  Overlay().AddItem(std::string(Items::CAR_KEYS), true, false);
+  if (Overlay().AddItem(std::string(Items::CAR_KEYS), true, false)) FadeOut(kSafeKeys);
   Play(Sound::keys);
   Tools::RemoveReturnProgressPref(Items::CAR_KEYS);
 }
@@ -301,6 +305,7 @@ void LivingManager::DoCombination(const game::GridItem& item, const game::Intera
     Play(Sound::keys);
     Tools::AddReturnProgressPref(Items::CAR_KEYS);
     Take(Items::CAR_KEYS);
+    FadeIn(kSafeKeys, kSafeOpened);
   }
 }
 
