@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "game/Constants.h"
 #include "game/controller/GameController.h"
@@ -13,6 +12,7 @@
 #include "game/room/Facts.h"
 #include "game/room/Fades.h"
 #include "game/room/Spots.h"
+#include "game/room/StateSprites.h"
 #include "game/room/Then.h"
 #include "game/sound/Clips.h"
 #include "game/state/Tools.h"
@@ -23,9 +23,13 @@ namespace missions::hotel {
 using game::Controller;
 using game::Earn;
 using game::FadeAwaySound;
+using game::FadeIn;
+using game::FadeOut;
+using game::Hide;
 using game::HideWithSpot;
 using game::Is;
 using game::Overlay;
+using game::Play;
 using game::Set;
 using game::Spot;
 using game::SpotOff;
@@ -36,22 +40,6 @@ using game::Won;
 
 inline bool WaterRuns() {
   return Is(PREFS_HOTEL_VALVE_OPENED, true);
-}
-
-// How a room shows its state: a sprite hidden at once, a half-second fade.
-inline void Hide(std::string_view name) {
-  game::Tools::InitSpriteFadedOut(name);
-}
-inline void FadeIn(std::string_view name, std::string_view parent = game::SCENE_ELEMENTS,
-                   game::Tools::Action done = {}) {
-  game::Tools::FadeInSprite(name, parent, 0.5f, std::move(done));
-}
-inline void FadeOut(std::string_view name, game::Tools::Action done = {}) {
-  game::Tools::FadeOutSprite(name, true, 0.5f, std::move(done));
-}
-// Safe in a timed routine that outlives the controller on the way to the menu.
-inline void Play(game::Clip clip) {
-  if (game::GameController* controller = game::GameController::instance()) controller->PlaySound(clip);
 }
 
 inline void ThrillerMusic() {

@@ -1,11 +1,10 @@
-// The few steps every house room takes alike beyond the game's room words: how a room shows its state, the loss
-// that stands until the finish button or a door ends the mission, and the record player heard through the house.
+// The few steps every house room takes alike beyond the game's room words: the loss that stands until the finish
+// button or one of the doors that check for it ends the mission.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "game/Constants.h"
 #include "game/controller/GameController.h"
@@ -13,6 +12,7 @@
 #include "game/room/Facts.h"
 #include "game/room/Fades.h"
 #include "game/room/Spots.h"
+#include "game/room/StateSprites.h"
 #include "game/room/Then.h"
 #include "game/sound/Clips.h"
 #include "game/state/Tools.h"
@@ -23,9 +23,13 @@ namespace missions::house {
 using game::Controller;
 using game::Earn;
 using game::FadeAwaySound;
+using game::FadeIn;
+using game::FadeOut;
+using game::Hide;
 using game::HideWithSpot;
 using game::Is;
 using game::Overlay;
+using game::Play;
 using game::Set;
 using game::Spot;
 using game::SpotOff;
@@ -33,22 +37,6 @@ using game::SpotOn;
 using game::StopSound;
 using game::Then;
 using game::Won;
-
-// How a room shows its state: a sprite hidden at once, a half-second fade.
-inline void Hide(std::string_view name) {
-  game::Tools::InitSpriteFadedOut(name);
-}
-inline void FadeIn(std::string_view name, std::string_view parent = game::SCENE_ELEMENTS,
-                   game::Tools::Action done = {}) {
-  game::Tools::FadeInSprite(name, parent, 0.5f, std::move(done));
-}
-inline void FadeOut(std::string_view name, game::Tools::Action done = {}) {
-  game::Tools::FadeOutSprite(name, true, 0.5f, std::move(done));
-}
-// Safe in a timed step that outlives the controller on the way to the menu.
-inline void Play(game::Clip clip) {
-  if (game::GameController* controller = game::GameController::instance()) controller->PlaySound(clip);
-}
 
 inline std::string LossKey(int n) {
   return "mission.lost." + std::to_string(n);

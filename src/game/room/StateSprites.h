@@ -1,0 +1,28 @@
+// How a room shows its state in the rooms' own words: a sprite hidden at once, a half-second fade in or out, and a
+// sound that is safe to play from a timed step that outlives the controller on the way to the menu.
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "game/Constants.h"
+#include "game/controller/GameController.h"
+#include "game/room/Fades.h"
+#include "game/sound/Clips.h"
+
+namespace game {
+
+inline void Hide(std::string_view name) {
+  Tools::InitSpriteFadedOut(name);
+}
+inline void FadeIn(std::string_view name, std::string_view parent = SCENE_ELEMENTS, Tools::Action done = {}) {
+  Tools::FadeInSprite(name, parent, 0.5f, std::move(done));
+}
+inline void FadeOut(std::string_view name, Tools::Action done = {}) {
+  Tools::FadeOutSprite(name, true, 0.5f, std::move(done));
+}
+inline void Play(Clip clip) {
+  if (GameController* controller = GameController::instance()) controller->PlaySound(clip);
+}
+
+}  // namespace game
