@@ -227,6 +227,19 @@ TEST_F(RulesTest, RestartsClearTheLossAndReturnToTheirCheckpoint) {
   }
 }
 
+// The body thrown from the tower after the bell fell: the restart rehangs the bell, wherever on the floor it lay.
+TEST_F(RulesTest, ChurchRestartAfterTheThrowLiftsAFallenBellFromEveryPlace) {
+  for (const std::string_view place : {"churchBellFloorCenter", "churchBellFloorLeft", "churchBellFloorRight"}) {
+    Play("Church");
+    SetPrefString("churchLostKey", "mission.lost.1");
+    SetPrefBool(place, true);
+    Restart("Church");
+    EXPECT_FALSE(GetPrefBool(place)) << place;
+    EXPECT_TRUE(GetPrefBool("churchBellUp")) << place;
+    EXPECT_EQ(rules.Last(), "checkpoint ChurchConfessionary");
+  }
+}
+
 TEST_F(RulesTest, TrainRestartTakesTheRopeOnlyWhenTheBodyWentIntoTheRiver) {
   Play("Train");
   rules.briefcase = {"Rope"};

@@ -164,6 +164,16 @@ const std::map<std::string, Maker>& Makers() {
            return Look{now == n, fmt::format("{} percent", now)};
          };
        }},
+      {"extras",
+       [](Player&, const ScriptLine& line, std::string& expected) -> std::optional<Probe> {
+         if (line.words.size() != 2) return std::nullopt;
+         const int n = std::atoi(line.words[1].c_str());
+         expected = fmt::format("{} percent of the put-back extras", n);
+         return [n]() -> Answer<Look> {
+           const int now = game::Tools::GetMissionExtrasPercentage(game::Tools::GetCurrentMission());
+           return Look{now == n, fmt::format("{} percent of the extras", now)};
+         };
+       }},
       {"lost",
        [](Player& p, const ScriptLine& line, std::string& expected) -> std::optional<Probe> {
          if (line.words.size() != 2) return std::nullopt;
@@ -204,7 +214,8 @@ Outcome Expectations::Check(Player& p, const ScriptLine& line) {
   const std::optional<Probe> probe = maker == Makers().end() ? std::nullopt : maker->second(p, line, expected);
   if (!probe)
     return Failure{
-        "an expectation: scene, item, no-item, key, global, said, visible, hidden, turned, percent, lost or finished "
+        "an expectation: scene, item, no-item, key, global, said, visible, hidden, turned, percent, extras, lost or "
+        "finished "
         "with its value",
         "\"expect " + line.rest + "\""};
   Session& s = p.GetSession();

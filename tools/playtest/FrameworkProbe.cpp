@@ -19,6 +19,7 @@
 #include "game/inventory/GridManager.h"
 #include "game/inventory/ItemsManager.h"
 #include "game/menu/MenuController.h"
+#include "game/room/BaseManager.h"
 #include "game/state/Tools.h"
 #include "game/tutorial/CircleMask.h"
 
@@ -54,6 +55,8 @@ std::string FrameworkProbe::ChangingScene(app::Application& game) {
 std::string FrameworkProbe::Busy(app::Application& game) {
   if (std::string changing = ChangingScene(game); !changing.empty()) return changing;
   if (game.World().GetTweens().Settling(3)) return "something moving or fading";
+  if (const game::BaseManager* room = game.World().FindComponent<game::BaseManager>())
+    if (const std::string_view sequence = room->Sequence(); !sequence.empty()) return std::string(sequence);
   if (const game::StandInAdvert* advert = game.World().FindComponent<game::StandInAdvert>();
       advert && advert->CountingDown())
     return "an advert counting down";

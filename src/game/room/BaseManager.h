@@ -36,6 +36,10 @@ class BaseManager : public engine::Component {
   // pairs of this room.
   virtual void RestoreSceneState() {}
   virtual void DoCombination(const GridItem& item, const Interactable& hotspot);
+  // What a player waits out before the next click while one of the room's own timed sequences plays (a thrown
+  // paper in flight, a bookcase sliding aside), or empty. Fades and tweens of a few seconds are waited out anyway;
+  // this names the sequences timed by the room itself, and never an endless one.
+  virtual std::string_view Sequence() const { return {}; }
 
   void CombineItems(GridItem* item, Interactable* hotspot);
   static CombinationKey GetCombination(const GridItem& item, const Interactable& hotspot);

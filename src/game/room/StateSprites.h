@@ -1,5 +1,5 @@
-// How a room shows its state in the rooms' own words: a sprite hidden at once, a half-second fade in or out, and a
-// sound that is safe to play from a timed step that outlives the controller on the way to the menu.
+// How a room shows its state in the rooms' own words: a sprite hidden or shown at once, a half-second fade in or
+// out, and a sound that is safe to play from a timed step that outlives the controller on the way to the menu.
 #pragma once
 
 #include <string_view>
@@ -14,6 +14,10 @@ namespace game {
 
 inline void Hide(std::string_view name) {
   Tools::InitSpriteFadedOut(name);
+}
+// Put in its place at once, as a room starts in a state it was left in.
+inline void Show(std::string_view name, std::string_view parent = SCENE_ELEMENTS) {
+  if (engine::Object* sprite = Tools::SetObjectActive(name, parent)) sprite->alpha = 1;
 }
 inline void FadeIn(std::string_view name, std::string_view parent = SCENE_ELEMENTS, Tools::Action done = {}) {
   Tools::FadeInSprite(name, parent, 0.5f, std::move(done));

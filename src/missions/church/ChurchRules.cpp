@@ -50,7 +50,9 @@ void RestartChurchMission(game::MissionRules& rules) {
       Get(PREFS_CHURCH_BELL_FLOOR_CENTER) || Get(PREFS_CHURCH_BELL_FLOOR_LEFT) || Get(PREFS_CHURCH_BELL_FLOOR_RIGHT);
   if (lost == "mission.lost.1" && bellDown) {
     rules.RemoveIfHeld(ChurchItems::ROPE);
-    Clear({PREFS_CHURCH_BELL_FLOOR_LEFT, PREFS_CHURCH_BELL_FLOOR_RIGHT, PREFS_CHURCH_LEVER_DOWN});
+    // All three places on the floor: a bell left lying in the centre would still count under the rehung one.
+    Clear({PREFS_CHURCH_BELL_FLOOR_CENTER, PREFS_CHURCH_BELL_FLOOR_LEFT, PREFS_CHURCH_BELL_FLOOR_RIGHT,
+           PREFS_CHURCH_LEVER_DOWN});
     Tools::SetPrefBool(PREFS_CHURCH_BELL_UP, true);
     Clear({PREFS_CHURCH_BELL_DOWN, PREFS_CHURCH_ROPE_CUT, PREFS_CHURCH_LEVER_DOWN});
   }

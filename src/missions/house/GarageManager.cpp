@@ -37,14 +37,9 @@ bool BodyInTrunk() {
   return Is(PREFS_HOUSE_DEAD_BODY_IN_TRUNK);
 }
 
-// Put there at once, without a fade.
-void ShowNow(std::string_view name, std::string_view parent) {
-  if (engine::Object* object = Tools::SetObjectActive(name, parent)) object->alpha = 1;
-}
-
 // The dark garage: the black over everything, and of the spotlight marks only the way out's.
 void Darken(engine::World& world) {
-  ShowNow(kDarkness, game::SCENE_ELEMENTS);
+  Show(kDarkness);
   for (engine::Object* mark : world.FindWithTag(Tools::SPOTLIGHT_TAG)) mark->SetActive(false);
   SpotOn(kExit);
 }
@@ -83,7 +78,7 @@ void GarageManager::RestoreSceneState() {
   Hide(kTrunkBody);
   if (Is(PREFS_HOUSE_TRUNK_OPENED)) {
     Hide(kTrunkClosed);
-    if (BodyInTrunk()) ShowNow(kTrunkBody, game::PEOPLE);
+    if (BodyInTrunk()) Show(kTrunkBody, game::PEOPLE);
   }
 
   const bool keysHeld = Holds(Items::BASEMENT_KEYS);
@@ -192,7 +187,7 @@ void GarageManager::ClickTrunk() {
   }
   Controller().PlaySound(Sound::trunkOpen);
   FadeOut(kTrunkClosed, end);
-  if (BodyInTrunk()) ShowNow(kTrunkBody, game::PEOPLE);
+  if (BodyInTrunk()) Show(kTrunkBody, game::PEOPLE);
   Set(PREFS_HOUSE_TRUNK_OPENED);
 }
 
@@ -224,8 +219,8 @@ void GarageManager::ClickToolbox() {
 
 void GarageManager::TurnLightsOff() {
   Set(PREFS_HOUSE_GARAGE_LIGHTS_OFF);
-  ShowNow(kDarkLight, game::SCENE_ELEMENTS);
-  ShowNow(kDarkWindow, game::SCENE_ELEMENTS);
+  Show(kDarkLight);
+  Show(kDarkWindow);
   Darken(GetWorld());
 }
 

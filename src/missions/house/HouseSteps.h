@@ -31,6 +31,7 @@ using game::Is;
 using game::Overlay;
 using game::Play;
 using game::Set;
+using game::Show;
 using game::Spot;
 using game::SpotOff;
 using game::SpotOn;

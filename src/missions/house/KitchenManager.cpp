@@ -31,11 +31,6 @@ constexpr std::string_view kSuccessMusicPlayed = "trainSuccessMusicPlayed";
 constexpr float kJazzThroughTheWall = 0.25f;
 constexpr float kHum = 0.5f;
 
-// Shown at once, as the room starts: a fade that takes no time.
-void ShowAtOnce(std::string_view name, std::string_view parent) {
-  Tools::FadeInSprite(name, parent, 0);
-}
-
 }  // namespace
 
 LOOSE_ENDS_HANDLERS(KitchenManager, game::BaseManager, ClickFridge, ClickFridgeDoor, ClickOven, ClickCounter,
@@ -68,7 +63,7 @@ void KitchenManager::RestoreSceneState() {
   }
   if (!Is(PREFS_HOUSE_OVEN_OPENED)) Hide(kOvenOpened);
   if (Is(PREFS_HOUSE_COUNTER_OPENED)) {
-    if (!Holds(Items::BLEACH)) ShowAtOnce(Items::BLEACH, game::ITEMS);
+    if (!Holds(Items::BLEACH)) Show(Items::BLEACH, game::ITEMS);
     Hide(kCounterClosed);
   } else if (!Holds(Items::BLEACH)) {
     Hide(Items::BLEACH);

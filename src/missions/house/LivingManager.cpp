@@ -32,11 +32,6 @@ constexpr std::string_view kPlayJazz = "PlayJazz";
 // The record's needle takes this long to find the groove before the music starts.
 constexpr float kNeedleDrop = 0.8f;
 
-// A figure shown at once where it lies, with no fade.
-void ShowAtOnce(std::string_view name) {
-  if (engine::Object* figure = Tools::SetObjectActive(name, game::PEOPLE)) figure->alpha = 1;
-}
-
 bool BodyInCloset() {
   return Is(PREFS_HOUSE_DEAD_BODY_IN_CLOSET);
 }
@@ -68,7 +63,7 @@ void LivingManager::RestoreSceneState() {
   Hide(kBodyCloset);
   Hide(kBodyFloorWood);
   if (Is(PREFS_HOUSE_CLOSET_OPENED)) {
-    if (BodyInCloset()) ShowAtOnce(kBodyCloset);
+    if (BodyInCloset()) Show(kBodyCloset, game::PEOPLE);
     Hide(kClosetClosed);
   }
   const bool carpetOpen = Is(PREFS_HOUSE_CARPET_OPENED);
@@ -84,7 +79,7 @@ void LivingManager::RestoreSceneState() {
   if (!Is(PREFS_HOUSE_BASEMENT_DOOR_OPENED)) Hide(kBasementDoorOpened);
   if (carpetOpen && Is(PREFS_HOUSE_WOOD_OPENED)) {
     if (BodyInFloor())
-      ShowAtOnce(kBodyFloorWood);
+      Show(kBodyFloorWood, game::PEOPLE);
     else
       Tools::SetObjectActive(Items::HOLE, game::SCENE_ELEMENTS);
     Hide(kFloorWood);
@@ -103,7 +98,7 @@ void LivingManager::ClickCloset() {
     if (BodyInCloset()) Hide(kBodyCloset);
     return Set(PREFS_HOUSE_CLOSET_OPENED, false);
   }
-  if (BodyInCloset()) ShowAtOnce(kBodyCloset);
+  if (BodyInCloset()) Show(kBodyCloset, game::PEOPLE);
   FadeOut(kClosetClosed, done);
   Set(PREFS_HOUSE_CLOSET_OPENED);
 }
@@ -120,7 +115,7 @@ void LivingManager::ClickCarpet() {
     Tools::AddReturnProgressPref(PREFS_HOUSE_CARPET_OPENED);
     return Set(PREFS_HOUSE_CARPET_OPENED, false);
   }
-  if (BodyInFloor()) ShowAtOnce(kBodyFloorWood);
+  if (BodyInFloor()) Show(kBodyFloorWood, game::PEOPLE);
   Play(Sound::textile2);
   FadeOut(kCarpetClosed, done);
   if (Is(PREFS_HOUSE_WOOD_OPENED) && !BodyInFloor()) {
