@@ -21,6 +21,8 @@ namespace {
 constexpr std::string_view kCalendar = "Calendar";
 constexpr std::string_view kFridgeDoor = "FridgeDoor";
 constexpr std::string_view kFridgeOpened = "FridgeOpened";
+// The empty bottle at the back of the open fridge, there while the fixer holds no bottle.
+constexpr std::string_view kFridgeBottle = "FridgeBottle";
 constexpr std::string_view kOvenOpened = "OvenOpened";
 constexpr std::string_view kCounterClosed = "CounterClosed";
 constexpr std::string_view kDoorClosed = "DoorClosed";
@@ -53,6 +55,7 @@ void KitchenManager::RestoreSceneState() {
   if (Holds(Items::GLOVES)) HideWithSpot(Items::GLOVES);
   if (Holds(Items::BLEACH)) Hide(Items::BLEACH);
   if (Is(PREFS_HOUSE_DEAD_BODY_USED) || Holds(Items::DEAD_BODY)) HideWithSpot(Items::DEAD_BODY);
+  if (Holds(Items::EMPTY_BOTTLE) || Holds(Items::WATER_BOTTLE)) Hide(kFridgeBottle);
   if (Is(PREFS_HOUSE_FRIDGE_OPENED)) {
     // The calendar hangs on the door, which now stands open at the side.
     Tools::SetObjectInactive(kCalendar);
@@ -99,6 +102,7 @@ void KitchenManager::ClickFridge() {
   if (Holds(Items::EMPTY_BOTTLE) || Holds(Items::WATER_BOTTLE)) return Shout("kitchen.fridge.open");
   Overlay().AddItem(std::string(Items::EMPTY_BOTTLE));
   Tools::RemoveReturnProgressPref(Items::EMPTY_BOTTLE);
+  Hide(kFridgeBottle);
   Shout("kitchen.fridge.bottle");
 }
 
@@ -178,6 +182,7 @@ void KitchenManager::ReturnBottle(std::string_view item) {
   Play(Sound::waterEnd);
   Take(item);
   Tools::AddReturnProgressPref(Items::EMPTY_BOTTLE);
+  Show(kFridgeBottle, kFridgeOpened);
 }
 
 void KitchenManager::ClickCalendar() {
