@@ -143,12 +143,19 @@ int BakeTexts(std::span<const std::string> args) {
   // The build always requires every language; without the flag a language still being written may leave keys out.
   const bool requireAll = !args.empty() && args[0] == "--all-languages";
   if (requireAll) args = args.subspan(1);
+  std::vector<std::string> errors;
+  AwaitingTranslation awaiting;
+  if (args.size() >= 2 && args[0] == "--awaiting-translation") {
+    ReadAwaitingTranslation(args[1], awaiting, errors);
+    args = args.subspan(2);
+  }
   if (args.size() < 2) {
-    std::fprintf(stderr, "usage: bake texts [--all-languages] CONTENT_DIR SOURCE.table|SOURCE.script...\n");
+    std::fprintf(stderr,
+                 "usage: bake texts [--all-languages] [--awaiting-translation LIST] CONTENT_DIR "
+                 "SOURCE.table|SOURCE.script...\n");
     return 2;
   }
   const fs::path contentDir = args[0];
-  std::vector<std::string> errors;
   std::map<std::string, LanguageSources> languages;
   for (const std::string& source : args.subspan(1)) {
     const fs::path path = source;
@@ -178,7 +185,8 @@ int BakeTexts(std::span<const std::string> args) {
     if (language.code == game::kDefaultLanguage) continue;
     const std::string code(language.code);
     const auto found = languages.find(code);
-    CheckTranslation(code, english, found == languages.end() ? LanguageSources{} : found->second, requireAll, errors);
+    CheckTranslation(code, english, found == languages.end() ? LanguageSources{} : found->second, requireAll, awaiting,
+                     errors);
   }
   if (!errors.empty()) {
     for (const std::string& error : errors) std::fprintf(stderr, "%s\n", error.c_str());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <sstream>
 #include <type_traits>
 
 #include "TextFingerprint.h"
@@ -141,7 +143,7 @@ class Comparison {
   // Every record of one kind: the translation's against English's by key, then what English has and it lacks.
   template <typename Record>
   void Records(const std::vector<Record>& translated, const std::vector<Record>& english, std::string_view kind,
-               bool requireAll, std::string_view inWhat) {
+               bool requireAll, const AwaitingTranslation& awaiting, std::string_view inWhat) {
     std::map<std::string, const Record*> originals;
     for (const Record& record : english) originals.emplace(record.key, &record);
     std::map<std::string, bool> present;
@@ -161,7 +163,7 @@ class Comparison {
     }
     if (!requireAll) return;
     for (const Record& record : english) {
-      if (present.contains(record.key)) continue;
+      if (present.contains(record.key) || awaiting.Covers(record.where, record.key)) continue;
       if (missing_++ < kMissingShown) {
         Fail(record.where, kind, record.key, "has no " + code_ + " text");
       }
@@ -203,10 +205,50 @@ void CheckEnglish(const LanguageSources& english, std::vector<std::string>& erro
   }
 }
 
+bool AwaitingTranslation::Covers(const Where& where, const std::string& key) const {
+  const std::string file = "/" + where.file;
+  const auto within = [&](const std::string& source) {
+    const std::string tail = "/" + source;
+    return file.ends_with(tail) || file.find(tail + "/") != std::string::npos;
+  };
+  return std::ranges::any_of(sources, within) ||
+         std::ranges::any_of(keys, [&](const auto& one) { return one.second == key && within(one.first); });
+}
+
+bool ReadAwaitingTranslation(const std::string& path, AwaitingTranslation& into, std::vector<std::string>& errors) {
+  std::ifstream in(path);
+  if (!in) {
+    errors.push_back(path + ":1: cannot be read");
+    return false;
+  }
+  bool sound = true;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::string source, key, more;
+    if (!(words >> source)) continue;
+    if (source.starts_with("/") || source.find("..") != std::string::npos ||
+        source.find("/texts/en") == std::string::npos || ((words >> key) && (words >> more))) {
+      errors.push_back(path + ":" + std::to_string(number) +
+                       ": a line names an English source below the content folder (\"missions/x/texts/en\"), and "
+                       "at most one key of it");
+      sound = false;
+      continue;
+    }
+    if (key.empty()) {
+      into.sources.push_back(source);
+    } else {
+      into.keys.emplace_back(source, key);
+    }
+  }
+  return sound;
+}
+
 void CheckTranslation(const std::string& code, const LanguageSources& english, const LanguageSources& translation,
-                      bool requireAll, std::vector<std::string>& errors) {
+                      bool requireAll, const AwaitingTranslation& awaiting, std::vector<std::string>& errors) {
   Comparison compare(code, errors);
-  compare.Records(translation.table, english.table, "text", requireAll, "");
+  compare.Records(translation.table, english.table, "text", requireAll, awaiting, "");
   const ScriptSource none;
   for (const auto& [mission, script] : translation.scripts) {
     if (!english.scripts.contains(mission)) {
@@ -221,9 +263,9 @@ void CheckTranslation(const std::string& code, const LanguageSources& english, c
     const auto found = translation.scripts.find(mission);
     const ScriptSource& script = found == translation.scripts.end() ? none : found->second;
     const std::string inWhat = " (mission " + mission + ")";
-    compare.Records(script.shouts, original.shouts, "shout", requireAll, inWhat);
-    compare.Records(script.dialogs, original.dialogs, "dialog", requireAll, inWhat);
-    compare.Records(script.menus, original.menus, "menu", requireAll, inWhat);
+    compare.Records(script.shouts, original.shouts, "shout", requireAll, awaiting, inWhat);
+    compare.Records(script.dialogs, original.dialogs, "dialog", requireAll, awaiting, inWhat);
+    compare.Records(script.menus, original.menus, "menu", requireAll, awaiting, inWhat);
   }
   compare.Finish();
 }

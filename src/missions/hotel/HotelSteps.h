@@ -1,5 +1,5 @@
-// The few steps every hotel room takes alike beyond the game's room words: storing a loss and finishing, the thriller
-// that marks a fatal move, and the cable board's keys, floor by floor.
+// The few steps every hotel room takes alike beyond the game's room words: storing a loss and finishing, and the
+// cable board's keys, floor by floor.
 #pragma once
 
 #include <array>
@@ -9,46 +9,19 @@
 #include "game/Constants.h"
 #include "game/controller/GameController.h"
 #include "game/hud/HUD.h"
-#include "game/room/Facts.h"
-#include "game/room/Fades.h"
-#include "game/room/Spots.h"
-#include "game/room/StateSprites.h"
-#include "game/room/Then.h"
+#include "game/room/RoomWords.h"
 #include "game/sound/Clips.h"
 #include "game/state/Tools.h"
 #include "missions/hotel/HotelKeys.h"
 
 namespace missions::hotel {
 
-using game::Controller;
-using game::Earn;
-using game::FadeAwaySound;
-using game::FadeIn;
-using game::FadeOut;
-using game::Hide;
-using game::HideWithSpot;
-using game::Is;
-using game::Overlay;
-using game::Play;
-using game::Set;
-using game::Spot;
-using game::SpotOff;
-using game::SpotOn;
-using game::StopSound;
-using game::Then;
-using game::Won;
+using namespace game::words;
 
 inline bool WaterRuns() {
   return Is(PREFS_HOTEL_VALVE_OPENED, true);
 }
 
-inline void ThrillerMusic() {
-  Controller().PlayMusic(std::array{game::Sound::thriller1, game::Sound::thriller2});
-}
-
-inline std::string LossKey(int n) {
-  return "mission.lost." + std::to_string(n);
-}
 // The loss stands, but the player may still look around until the finish button or an exit ends the mission.
 inline void StoreLoss(int n) {
   game::Tools::SetPrefString(PREFS_HOTEL_LOST_KEY, LossKey(n));
@@ -67,7 +40,7 @@ inline void ShowFinish() {
 // The loss stands and the finish button is out, as after a body hidden in the wrong place.
 inline void StoreLossAndOffer(int n) {
   StoreLoss(n);
-  ThrillerMusic();
+  PlayThriller();
   ShowFinish();
 }
 

@@ -186,7 +186,7 @@ void LoundryManager::SheetsDown(std::string_view placeKey, bool intoTrash) {
     Shout("laundry.sheets.down.trash");
     return Tools::AddProgressPref(PREFS_HOTEL_BLOOD_SHEETS_TRASH, 1);
   }
-  ThrillerMusic();
+  PlayThriller();
 }
 
 void LoundryManager::DoCombination(const game::GridItem& item, const game::Interactable& hotspot) {

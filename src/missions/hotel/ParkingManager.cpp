@@ -96,7 +96,7 @@ engine::Routine ParkingManager::DoScaredAnimation() {
   const auto seen = [](std::string_view sprite, int loss) {
     FadeIn(sprite, game::PEOPLE);
     FadeIn(kWorkersAlert, game::PEOPLE);
-    ThrillerMusic();
+    PlayThriller();
     StoreLoss(loss);
     Set(PREFS_HOTEL_LOST);
   };

@@ -9,39 +9,15 @@
 #include "game/Constants.h"
 #include "game/controller/GameController.h"
 #include "game/hud/HUD.h"
-#include "game/room/Facts.h"
-#include "game/room/Fades.h"
-#include "game/room/Spots.h"
-#include "game/room/StateSprites.h"
-#include "game/room/Then.h"
+#include "game/room/RoomWords.h"
 #include "game/sound/Clips.h"
 #include "game/state/Tools.h"
 #include "missions/house/HouseKeys.h"
 
 namespace missions::house {
 
-using game::Controller;
-using game::Earn;
-using game::FadeAwaySound;
-using game::FadeIn;
-using game::FadeOut;
-using game::Hide;
-using game::HideWithSpot;
-using game::Is;
-using game::Overlay;
-using game::Play;
-using game::Set;
-using game::Show;
-using game::Spot;
-using game::SpotOff;
-using game::SpotOn;
-using game::StopSound;
-using game::Then;
-using game::Won;
+using namespace game::words;
 
-inline std::string LossKey(int n) {
-  return "mission.lost." + std::to_string(n);
-}
 // A loss is stored: the body lies where it will be found.
 inline bool Lost() {
   return !game::Tools::GetPrefString(PREFS_HOUSE_LOST_KEY).empty();
@@ -50,7 +26,7 @@ inline bool Lost() {
 // the player may still look around until the button or one of the doors that check for it ends the mission.
 inline void Lose(int n) {
   game::Tools::SetPrefString(PREFS_HOUSE_LOST_KEY, LossKey(n));
-  Controller().PlayMusic(std::array{game::Sound::thriller1, game::Sound::thriller2});
+  PlayThriller();
   Overlay().ShowFinishMission();
 }
 // A door that checks for a stored loss ends the mission there instead of leading on. True when it did.

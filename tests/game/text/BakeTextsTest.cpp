@@ -356,6 +356,39 @@ TEST(BakeTexts, EveryLanguageIsRequiredForEveryKey) {
   EXPECT_EQ(BakeWritten(folder, false).exitCode, 0);
 }
 
+// A job still being built may lack the translations of the English that the list names, and nothing else; a
+// translation that it has must still be sound.
+TEST(BakeTexts, AJobAwaitingTranslationMayLackOnlyWhatTheListNames) {
+  ScratchFolder folder;
+  folder.Write("src/church/texts/en/church.table", "pew = A pew.\n");
+  folder.Write("src/front/texts/en/front.table", "title = The Church\nother = Other.\n");
+  const auto bake = [&](const std::string& list) {
+    folder.Write("awaiting.txt", list);
+    return Run(folder, "texts --all-languages --awaiting-translation '" + (folder.path() / "awaiting.txt").string() +
+                           "' '" + (folder.path() / "out").string() + "'" +
+                           Paths(folder, {"church/texts/en/church.table", "front/texts/en/front.table"}));
+  };
+  const std::string covered = "# the church\nchurch/texts/en\nfront/texts/en/front.table title\n";
+  const BakeResult partly = bake(covered);
+  EXPECT_EQ(partly.exitCode, 1);
+  EXPECT_NE(partly.errors.find("front.table:2: de: text \"other\" has no de text"), std::string::npos) << partly.errors;
+  EXPECT_EQ(partly.errors.find("\"pew\""), std::string::npos) << partly.errors;
+  EXPECT_EQ(partly.errors.find("\"title\""), std::string::npos) << partly.errors;
+
+  EXPECT_EQ(bake(covered + "front/texts/en/front.table other\n").exitCode, 0);
+
+  folder.Write("src/church/texts/de/church.table", "pew = Eine Bank.\n");
+  const BakeResult unstamped = bake(covered + "front/texts/en/front.table other\n");
+  EXPECT_EQ(unstamped.exitCode, 1);
+  EXPECT_NE(unstamped.errors.find("de: text \"pew\" has no fingerprint"), std::string::npos) << unstamped.errors;
+  std::filesystem::remove(folder.path() / "src/church/texts/de/church.table");
+
+  const BakeResult malformed = bake("/church/texts/en\nchurch/texts/en a b\n");
+  EXPECT_EQ(malformed.exitCode, 1);
+  EXPECT_NE(malformed.errors.find("awaiting.txt:1:"), std::string::npos) << malformed.errors;
+  EXPECT_NE(malformed.errors.find("awaiting.txt:2:"), std::string::npos) << malformed.errors;
+}
+
 // The stamping tool refuses what it cannot stamp and leaves the file as it was.
 TEST(BakeTexts, StampingRefusesKeysEnglishLacksAndFilesWithoutEnglish) {
   ScratchFolder folder;
