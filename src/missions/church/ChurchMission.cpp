@@ -1,10 +1,20 @@
 #include "missions/church/ChurchMission.h"
 
+#include "game/room/RoomScript.h"
 #include "missions/church/ChurchItems.h"
 #include "missions/church/ChurchKeys.h"
 #include "missions/church/ChurchScenes.h"
+#include "missions/church/StatueManager.h"
 
 namespace missions::church {
+
+namespace {
+
+void RegisterRooms(engine::World& world) {
+  game::RegisterRoom<StatueManager>(world, SCENE_CHURCH_STATUE, "StatueManager");
+}
+
+}  // namespace
 
 const game::Mission& ChurchMission() {
   static constexpr std::string_view kAlsoUnlocks[] = {"Snow"};
@@ -22,6 +32,7 @@ const game::Mission& ChurchMission() {
       .restart = RestartChurchMission,
       .alsoUnlocks = kAlsoUnlocks,
       .latestUnlocked = "Snow",
+      .registerRooms = RegisterRooms,
       .report = ChurchReport(),
   };
   return mission;
