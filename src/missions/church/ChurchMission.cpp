@@ -1,10 +1,27 @@
 #include "missions/church/ChurchMission.h"
 
+#include <memory>
+
+#include "engine/World.h"
+#include "game/room/RoomScript.h"
+#include "missions/church/BoxDrag.h"
 #include "missions/church/ChurchItems.h"
 #include "missions/church/ChurchKeys.h"
+#include "missions/church/ChurchOfficeManager.h"
 #include "missions/church/ChurchScenes.h"
+#include "missions/church/PuzzleDeskManager.h"
 
 namespace missions::church {
+
+namespace {
+
+void RegisterRooms(engine::World& world) {
+  world.RegisterComponent("BoxDrag", [] { return std::make_unique<BoxDrag>(); });
+  game::RegisterRoom<ChurchOfficeManager>(world, SCENE_CHURCH_OFFICE, "ChurchOfficeManager");
+  game::RegisterRoom<PuzzleDeskManager>(world, SCENE_CHURCH_PUZZLE_DESK, "PuzzleDeskManager");
+}
+
+}  // namespace
 
 const game::Mission& ChurchMission() {
   static constexpr std::string_view kAlsoUnlocks[] = {"Snow"};
@@ -22,6 +39,7 @@ const game::Mission& ChurchMission() {
       .restart = RestartChurchMission,
       .alsoUnlocks = kAlsoUnlocks,
       .latestUnlocked = "Snow",
+      .registerRooms = RegisterRooms,
       .report = ChurchReport(),
   };
   return mission;
