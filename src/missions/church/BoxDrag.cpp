@@ -134,6 +134,8 @@ std::pair<float, float> BoxDrag::GetVerticalLimits() const {
 }
 
 void BoxDrag::OnPointer(const engine::PointerEvent& event) {
+  // Once out through the slot the red block stays in the lock.
+  if (Out()) return;
   switch (event.kind) {
     case engine::PointerKind::DragBegin:
       return OnBeginDrag(event);
@@ -189,8 +191,12 @@ void BoxDrag::UpdateDropPosition() {
   PuzzleSolved();
 }
 
+bool BoxDrag::Out() const {
+  return GetObject().Name() == RED_BLOCK && dropPosition == RED_GOAL;
+}
+
 void BoxDrag::PuzzleSolved() {
-  if (GetObject().Name() != RED_BLOCK || dropPosition != RED_GOAL) return;
+  if (!Out()) return;
   Place(RED_OUT);
   if (solveAction.empty()) return;
   if (game::BaseManager* room = GetWorld().SceneRoot().GetInChildren<game::BaseManager>())

@@ -76,6 +76,8 @@ class BoxDrag : public engine::Component {
   bool restored = false;
 
  private:
+  // The red block has reached the opening and left the board.
+  bool Out() const;
   std::string DefaultText() const;
   std::vector<Rect> OtherRects() const;
   void Place(engine::Vec2 anchored);
