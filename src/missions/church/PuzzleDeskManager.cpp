@@ -37,6 +37,8 @@ void PuzzleDeskManager::OnCreate() {
 
 void PuzzleDeskManager::RestoreSceneState() {
   if (engine::Object* lamp = status.Get()) lamp->SetActive(Solved());
+  // The key's mark shows only once the cover has let it be seen.
+  SpotOff(Items::MASTER_KEY);
   if (Solved()) PlaceCover(COVER_OPEN_Y, 0);
   if (Holds(Items::MASTER_KEY))
     if (engine::Object* key = masterKey.Get()) key->SetActive(false);
@@ -66,6 +68,7 @@ void PuzzleDeskManager::PlaceCover(float y, float seconds) {
 void PuzzleDeskManager::CoverOpen() {
   sliding_ = false;
   if (engine::Object* cover = background.Get()) cover->hit.reset();
+  if (!Holds(Items::MASTER_KEY) && !fadingKey) SpotOn(Items::MASTER_KEY);
 }
 
 void PuzzleDeskManager::PuzzleSolved() {
@@ -84,6 +87,7 @@ void PuzzleDeskManager::PickUpMasterKey() {
   if (fadingKey) return;
   fadingKey = true;
   Overlay().AddItem(std::string(Items::MASTER_KEY), true, true, false);
+  SpotOff(Items::MASTER_KEY);
   if (engine::Object* key = masterKey.Get())
     Tools::FadeOutSprite(*key, KEY_FADE_SECONDS, Then(this, &PuzzleDeskManager::KeyFaded));
   else
