@@ -59,10 +59,11 @@ void ChurchOfficeManager::PickUpGloves() {
   Tools::RemoveReturnProgressPref(Items::LEATHER_GLOVES);
 }
 
-// Shut, the bookcase is the way to its books; moved aside, a tap slides it back over the mechanism.
+// Shut, the bookcase is the way to its books; moved aside, a tap slides it back over the mechanism. A second tap
+// while it slides does nothing, though it counts as shut already.
 void ChurchOfficeManager::ClickLibrary() {
-  if (!Is(PREFS_CHURCH_LIBRARY_MOVED)) return Tools::LoadScene(SCENE_CHURCH_LIBRARY);
   if (moving) return;
+  if (!Is(PREFS_CHURCH_LIBRARY_MOVED)) return Tools::LoadScene(SCENE_CHURCH_LIBRARY);
   moving = true;
   FadeIn(kLibraryNormal);
   FadeOut(kLibraryMoved, Then(this, &ChurchOfficeManager::EndMove));
