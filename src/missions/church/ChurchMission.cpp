@@ -1,10 +1,16 @@
 #include "missions/church/ChurchMission.h"
 
 #include "game/room/RoomScript.h"
+#include <memory>
+
+#include "engine/World.h"
+#include "missions/church/BoxDrag.h"
 #include "missions/church/ChurchItems.h"
 #include "missions/church/ChurchKeys.h"
+#include "missions/church/ChurchOfficeManager.h"
 #include "missions/church/ChurchScenes.h"
 #include "missions/church/StatueManager.h"
+#include "missions/church/PuzzleDeskManager.h"
 
 namespace missions::church {
 
@@ -12,6 +18,9 @@ namespace {
 
 void RegisterRooms(engine::World& world) {
   game::RegisterRoom<StatueManager>(world, SCENE_CHURCH_STATUE, "StatueManager");
+  world.RegisterComponent("BoxDrag", [] { return std::make_unique<BoxDrag>(); });
+  game::RegisterRoom<ChurchOfficeManager>(world, SCENE_CHURCH_OFFICE, "ChurchOfficeManager");
+  game::RegisterRoom<PuzzleDeskManager>(world, SCENE_CHURCH_PUZZLE_DESK, "PuzzleDeskManager");
 }
 
 }  // namespace
