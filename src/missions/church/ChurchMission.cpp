@@ -1,10 +1,22 @@
 #include "missions/church/ChurchMission.h"
 
+#include "game/room/RoomScript.h"
+#include "missions/church/ChurchCatacombsManager.h"
 #include "missions/church/ChurchItems.h"
 #include "missions/church/ChurchKeys.h"
+#include "missions/church/ChurchLibraryManager.h"
 #include "missions/church/ChurchScenes.h"
 
 namespace missions::church {
+
+namespace {
+
+void RegisterRooms(engine::World& world) {
+  game::RegisterRoom<ChurchLibraryManager>(world, SCENE_CHURCH_LIBRARY, "ChurchLibraryManager");
+  game::RegisterRoom<ChurchCatacombsManager>(world, SCENE_CHURCH_CATACOMB, "ChurchCatacombsManager");
+}
+
+}  // namespace
 
 const game::Mission& ChurchMission() {
   static constexpr std::string_view kAlsoUnlocks[] = {"Snow"};
@@ -22,6 +34,7 @@ const game::Mission& ChurchMission() {
       .restart = RestartChurchMission,
       .alsoUnlocks = kAlsoUnlocks,
       .latestUnlocked = "Snow",
+      .registerRooms = RegisterRooms,
       .report = ChurchReport(),
   };
   return mission;
