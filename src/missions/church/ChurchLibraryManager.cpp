@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, 4> kBookTemplates = {
 // The flying book is drawn a little below the one pulled, and in front of the whole bookcase.
 constexpr float kBookDrop = 12;
 constexpr int kBookOrder = 3;
-constexpr float kNumberSize = 90;
+constexpr float kNumberSize = 120;
 constexpr int kBookZones = 50;
 constexpr std::string_view kSpotLeft = "SpotLeft";
 constexpr std::string_view kSpotRight = "SpotRight";
