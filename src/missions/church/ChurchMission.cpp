@@ -8,6 +8,8 @@
 #include "missions/church/ChurchItems.h"
 #include "missions/church/ChurchKeys.h"
 #include "missions/church/ChurchOfficeManager.h"
+#include "missions/church/ChurchCatacombsManager.h"
+#include "missions/church/ChurchLibraryManager.h"
 #include "missions/church/ChurchScenes.h"
 #include "missions/church/StatueManager.h"
 #include "missions/church/PuzzleDeskManager.h"
@@ -21,6 +23,8 @@ void RegisterRooms(engine::World& world) {
   world.RegisterComponent("BoxDrag", [] { return std::make_unique<BoxDrag>(); });
   game::RegisterRoom<ChurchOfficeManager>(world, SCENE_CHURCH_OFFICE, "ChurchOfficeManager");
   game::RegisterRoom<PuzzleDeskManager>(world, SCENE_CHURCH_PUZZLE_DESK, "PuzzleDeskManager");
+  game::RegisterRoom<ChurchLibraryManager>(world, SCENE_CHURCH_LIBRARY, "ChurchLibraryManager");
+  game::RegisterRoom<ChurchCatacombsManager>(world, SCENE_CHURCH_CATACOMB, "ChurchCatacombsManager");
 }
 
 }  // namespace
