@@ -1,10 +1,22 @@
 #include "missions/church/ChurchMission.h"
 
+#include "game/room/RoomScript.h"
 #include "missions/church/ChurchItems.h"
 #include "missions/church/ChurchKeys.h"
+#include "missions/church/ChurchMachineManager.h"
+#include "missions/church/ChurchRoomManager.h"
 #include "missions/church/ChurchScenes.h"
 
 namespace missions::church {
+
+namespace {
+
+void RegisterRooms(engine::World& world) {
+  game::RegisterRoom<ChurchRoomManager>(world, SCENE_CHURCH_ROOM, "ChurchRoomManager");
+  game::RegisterRoom<ChurchMachineManager>(world, SCENE_CHURCH_MACHINE, "ChurchMachineManager");
+}
+
+}  // namespace
 
 const game::Mission& ChurchMission() {
   static constexpr std::string_view kAlsoUnlocks[] = {"Snow"};
@@ -22,6 +34,7 @@ const game::Mission& ChurchMission() {
       .restart = RestartChurchMission,
       .alsoUnlocks = kAlsoUnlocks,
       .latestUnlocked = "Snow",
+      .registerRooms = RegisterRooms,
       .report = ChurchReport(),
   };
   return mission;
