@@ -10,6 +10,8 @@
 #include "missions/church/ChurchOfficeManager.h"
 #include "missions/church/ChurchCatacombsManager.h"
 #include "missions/church/ChurchLibraryManager.h"
+#include "missions/church/ChurchMachineManager.h"
+#include "missions/church/ChurchRoomManager.h"
 #include "missions/church/ChurchScenes.h"
 #include "missions/church/StatueManager.h"
 #include "missions/church/PuzzleDeskManager.h"
@@ -25,6 +27,8 @@ void RegisterRooms(engine::World& world) {
   game::RegisterRoom<PuzzleDeskManager>(world, SCENE_CHURCH_PUZZLE_DESK, "PuzzleDeskManager");
   game::RegisterRoom<ChurchLibraryManager>(world, SCENE_CHURCH_LIBRARY, "ChurchLibraryManager");
   game::RegisterRoom<ChurchCatacombsManager>(world, SCENE_CHURCH_CATACOMB, "ChurchCatacombsManager");
+  game::RegisterRoom<ChurchRoomManager>(world, SCENE_CHURCH_ROOM, "ChurchRoomManager");
+  game::RegisterRoom<ChurchMachineManager>(world, SCENE_CHURCH_MACHINE, "ChurchMachineManager");
 }
 
 }  // namespace
