@@ -1,10 +1,22 @@
 #include "missions/church/ChurchMission.h"
 
+#include "game/room/RoomScript.h"
 #include "missions/church/ChurchItems.h"
 #include "missions/church/ChurchKeys.h"
 #include "missions/church/ChurchScenes.h"
+#include "missions/church/ConfessionaryManager.h"
+#include "missions/church/OrganManager.h"
 
 namespace missions::church {
+
+namespace {
+
+void RegisterRooms(engine::World& world) {
+  game::RegisterRoom<ConfessionaryManager>(world, SCENE_CHURCH_CONFESSIONARY, "ConfessionaryManager");
+  game::RegisterRoom<OrganManager>(world, SCENE_CHURCH_ORGAN, "OrganManager");
+}
+
+}  // namespace
 
 const game::Mission& ChurchMission() {
   static constexpr std::string_view kAlsoUnlocks[] = {"Snow"};
@@ -22,6 +34,7 @@ const game::Mission& ChurchMission() {
       .restart = RestartChurchMission,
       .alsoUnlocks = kAlsoUnlocks,
       .latestUnlocked = "Snow",
+      .registerRooms = RegisterRooms,
       .report = ChurchReport(),
   };
   return mission;
