@@ -245,7 +245,7 @@ void ConfessionaryManager::DoCombination(const game::GridItem& item, const game:
   if (pair.Is(Items::LIGHT_BULB, Items::LAMP)) {
     Take(Items::LIGHT_BULB);
     Tools::AddReturnProgressPref(Items::LIGHT_BULB);
-    Tools::SetObjectActive(Items::LIGHT_BULB, game::ITEMS);
+    Show(Items::LIGHT_BULB, game::ITEMS);
     Play(Sound::switch1);
     return ChangeLight();
   }
