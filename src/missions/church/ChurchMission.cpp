@@ -15,6 +15,8 @@
 #include "missions/church/ChurchScenes.h"
 #include "missions/church/StatueManager.h"
 #include "missions/church/PuzzleDeskManager.h"
+#include "missions/church/ConfessionaryManager.h"
+#include "missions/church/OrganManager.h"
 
 namespace missions::church {
 
@@ -29,6 +31,8 @@ void RegisterRooms(engine::World& world) {
   game::RegisterRoom<ChurchCatacombsManager>(world, SCENE_CHURCH_CATACOMB, "ChurchCatacombsManager");
   game::RegisterRoom<ChurchRoomManager>(world, SCENE_CHURCH_ROOM, "ChurchRoomManager");
   game::RegisterRoom<ChurchMachineManager>(world, SCENE_CHURCH_MACHINE, "ChurchMachineManager");
+  game::RegisterRoom<ConfessionaryManager>(world, SCENE_CHURCH_CONFESSIONARY, "ConfessionaryManager");
+  game::RegisterRoom<OrganManager>(world, SCENE_CHURCH_ORGAN, "OrganManager");
 }
 
 }  // namespace
