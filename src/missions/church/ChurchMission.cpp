@@ -1,10 +1,23 @@
 #include "missions/church/ChurchMission.h"
 
+#include "game/room/RoomScript.h"
+#include "missions/church/ChurchAisleManager.h"
+#include "missions/church/ChurchBellTowerManager.h"
+
 #include "missions/church/ChurchItems.h"
 #include "missions/church/ChurchKeys.h"
 #include "missions/church/ChurchScenes.h"
 
 namespace missions::church {
+
+namespace {
+
+void RegisterRooms(engine::World& world) {
+  game::RegisterRoom<ChurchAisleManager>(world, SCENE_CHURCH_AISLE, "ChurchAisleManager");
+  game::RegisterRoom<ChurchBellTowerManager>(world, SCENE_CHURCH_BELL_TOWER, "ChurchBellTowerManager");
+}
+
+}  // namespace
 
 const game::Mission& ChurchMission() {
   static constexpr std::string_view kAlsoUnlocks[] = {"Snow"};
@@ -22,6 +35,7 @@ const game::Mission& ChurchMission() {
       .restart = RestartChurchMission,
       .alsoUnlocks = kAlsoUnlocks,
       .latestUnlocked = "Snow",
+      .registerRooms = RegisterRooms,
       .report = ChurchReport(),
   };
   return mission;
