@@ -5,6 +5,8 @@
 
 #include "engine/World.h"
 #include "missions/church/BoxDrag.h"
+#include "missions/church/ChurchAisleManager.h"
+#include "missions/church/ChurchBellTowerManager.h"
 #include "missions/church/ChurchItems.h"
 #include "missions/church/ChurchKeys.h"
 #include "missions/church/ChurchOfficeManager.h"
@@ -33,6 +35,8 @@ void RegisterRooms(engine::World& world) {
   game::RegisterRoom<ChurchMachineManager>(world, SCENE_CHURCH_MACHINE, "ChurchMachineManager");
   game::RegisterRoom<ConfessionaryManager>(world, SCENE_CHURCH_CONFESSIONARY, "ConfessionaryManager");
   game::RegisterRoom<OrganManager>(world, SCENE_CHURCH_ORGAN, "OrganManager");
+  game::RegisterRoom<ChurchAisleManager>(world, SCENE_CHURCH_AISLE, "ChurchAisleManager");
+  game::RegisterRoom<ChurchBellTowerManager>(world, SCENE_CHURCH_BELL_TOWER, "ChurchBellTowerManager");
 }
 
 }  // namespace
