@@ -364,9 +364,9 @@ TEST(BakeTexts, AJobAwaitingTranslationMayLackOnlyWhatTheListNames) {
   folder.Write("src/front/texts/en/front.table", "title = The Church\nother = Other.\n");
   const auto bake = [&](const std::string& list) {
     folder.Write("awaiting.txt", list);
-    return Run(folder, "texts --all-languages --awaiting-translation '" + (folder.path() / "awaiting.txt").string() +
-                           "' '" + (folder.path() / "out").string() + "'" +
-                           Paths(folder, {"church/texts/en/church.table", "front/texts/en/front.table"}));
+    return game::Run(folder, "texts --all-languages --awaiting-translation '" +
+                                 (folder.path() / "awaiting.txt").string() + "' '" + (folder.path() / "out").string() +
+                                 "'" + Paths(folder, {"church/texts/en/church.table", "front/texts/en/front.table"}));
   };
   const std::string covered = "# the church\nchurch/texts/en\nfront/texts/en/front.table title\n";
   const BakeResult partly = bake(covered);
