@@ -362,11 +362,12 @@ TEST(BakeTexts, AJobAwaitingTranslationMayLackOnlyWhatTheListNames) {
   ScratchFolder folder;
   folder.Write("src/church/texts/en/church.table", "pew = A pew.\n");
   folder.Write("src/front/texts/en/front.table", "title = The Church\nother = Other.\n");
-  const auto bake = [&](const std::string& list) {
+  const auto bake = [&](const std::string& list, std::vector<std::string> sources = {}) {
     folder.Write("awaiting.txt", list);
+    sources.insert(sources.begin(), {"church/texts/en/church.table", "front/texts/en/front.table"});
     return game::Run(folder, "texts --all-languages --awaiting-translation '" +
                                  (folder.path() / "awaiting.txt").string() + "' '" + (folder.path() / "out").string() +
-                                 "'" + Paths(folder, {"church/texts/en/church.table", "front/texts/en/front.table"}));
+                                 "'" + Paths(folder, sources));
   };
   const std::string covered = "# the church\nchurch/texts/en\nfront/texts/en/front.table title\n";
   const BakeResult partly = bake(covered);
@@ -378,10 +379,9 @@ TEST(BakeTexts, AJobAwaitingTranslationMayLackOnlyWhatTheListNames) {
   EXPECT_EQ(bake(covered + "front/texts/en/front.table other\n").exitCode, 0);
 
   folder.Write("src/church/texts/de/church.table", "pew = Eine Bank.\n");
-  const BakeResult unstamped = bake(covered + "front/texts/en/front.table other\n");
+  const BakeResult unstamped = bake(covered + "front/texts/en/front.table other\n", {"church/texts/de/church.table"});
   EXPECT_EQ(unstamped.exitCode, 1);
   EXPECT_NE(unstamped.errors.find("de: text \"pew\" has no fingerprint"), std::string::npos) << unstamped.errors;
-  std::filesystem::remove(folder.path() / "src/church/texts/de/church.table");
 
   const BakeResult malformed = bake("/church/texts/en\nchurch/texts/en a b\n");
   EXPECT_EQ(malformed.exitCode, 1);
