@@ -189,6 +189,8 @@ void BackyardManager::DoCombination(const game::GridItem& item, const game::Inte
   if (pair.Is(Items::CEMENT, Items::PIECE_FURNITURE)) return ReturnCement();
   if (pair.Is(Items::SHOVEL, Items::DIRT)) {
     if (Won()) return Shout("dont.lose.body.disposed");
+    // The dog that gives a lawn grave away is heard of before the body goes in.
+    Shout("backyard.grave.dug");
     FadeIn(Items::HOLE);
     Play(Sound::digging1);
     Set(PREFS_HOUSE_HOLE_DIGGED);
