@@ -1,6 +1,6 @@
 // The church's aisle, the hub of the night's work: the confessional's door behind, the office beside the altar, the
-// priest's locked room and the stair up to the bell tower. A chandelier hangs from the pews' end and a flower pot
-// stands by the pulpit; both are wanted elsewhere and can be put back.
+// priest's locked room and the stair up to the bell tower. A small chandelier stands on the side cabinet and a
+// flower pot by the pulpit; both are wanted elsewhere and can be put back.
 #pragma once
 
 #include <string_view>
