@@ -71,6 +71,10 @@ void PuzzleDeskManager::CoverOpen() {
   if (!Holds(Items::MASTER_KEY) && !fadingKey) SpotOn(Items::MASTER_KEY);
 }
 
+void PuzzleDeskManager::DoCombination(const game::GridItem&, const game::Interactable&) {
+  CombinationFailed();
+}
+
 void PuzzleDeskManager::PuzzleSolved() {
   Play(Sound::switch1);
   if (engine::Object* lamp = status.Get()) lamp->SetActive(true);

@@ -22,6 +22,8 @@ class PuzzleDeskManager : public game::BaseManager {
   void OnCreate() override;
   void RestoreSceneState() override;
   std::string_view Sequence() const override;
+  // The desk has no pairs of its own; once the job is done an item still gets the answer it got before.
+  void DoCombination(const game::GridItem& item, const game::Interactable& hotspot) override;
   const engine::HandlerTable* Handlers() const override;
 
   void PuzzleSolved();
