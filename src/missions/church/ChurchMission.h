@@ -11,7 +11,7 @@ namespace missions::church {
 
 inline constexpr std::string_view CHAPTER_CHURCH = "Church";
 inline constexpr float TOTAL_PREFS_CHURCH = 38;
-inline constexpr float TOTAL_PREFS_CHURCH_EXTRAS = 10.5f;
+inline constexpr float TOTAL_PREFS_CHURCH_EXTRAS = 11;
 
 // The mission as the list of missions holds it.
 const game::Mission& ChurchMission();

@@ -34,6 +34,11 @@ bool StoneOut() {
   return Is(PREFS_CHURCH_ROOM_STONE_OUT);
 }
 
+// Put back by the fixer, and not taken again since.
+bool LiesPutBack(std::string_view item) {
+  return !game::BaseManager::Holds(item) && Tools::GetProgressExtraPref("returned_item_" + std::string(item)) > 0;
+}
+
 bool IsMachinePart(std::string_view item) {
   return item == Items::MIRROR || item == Items::HEART || item == Items::PAPER || item == Items::LIGHT_BULB;
 }
@@ -67,7 +72,11 @@ void ChurchRoomManager::RestoreSceneState() {
   if (!StoneOut()) {
     Hide(kStone);
     Hide(kStoneHole);
+    SpotOff(kStone);
   }
+  // What was put back stays where it was put: the knife by the drawer, the rosary in the open hole.
+  if (LiesPutBack(Items::KNIFE)) Show(Items::KNIFE, game::ITEMS);
+  if (StoneOut() && LiesPutBack(Items::ROSARY_RED)) Show(Items::ROSARY_RED, game::ITEMS);
   if (Is(PREFS_CHURCH_MACHINE_SHOWING_LIGHTS)) {
     Hide(Is(PREFS_CHURCH_MACHINE_SOLVED) ? kProjection : kProjectionAnswer);
   } else {
@@ -100,6 +109,7 @@ void ChurchRoomManager::ClickStone() {
   Play(Sound::wood);
   FadeOut(kStone);
   FadeOut(kStoneHole);
+  SpotOff(kStone);
   if (Tools::Find(Items::ROSARY_RED)) FadeOut(Items::ROSARY_RED);
   Set(PREFS_CHURCH_ROOM_STONE_OUT, false);
   Tools::AddReturnProgressPref(PREFS_CHURCH_ROOM_STONE_OUT);
@@ -191,6 +201,7 @@ void ChurchRoomManager::PryStone() {
   Play(Sound::wood);
   FadeIn(kStone);
   FadeIn(kStoneHole);
+  SpotOn(kStone);
   Earn(PREFS_CHURCH_ROOM_STONE_OUT, 1);
   Tools::RemoveReturnProgressPref(PREFS_CHURCH_ROOM_STONE_OUT);
 }
