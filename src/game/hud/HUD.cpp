@@ -264,6 +264,8 @@ void HUD::ShowInventory() {
     showing_ = true;
   }
   UnselectItem();
+  // An item chosen and then used in the room was never hovered off: it opens at its plain size like the rest.
+  if (GridManager* grid = Grid()) grid->ClearAllSelected();
 }
 
 void HUD::HideInventory(bool pSound) {

@@ -182,6 +182,11 @@ void GridItem::Choose() {
   if (GridManager* grid = Grid()) grid->selectedItem = this;
 }
 
+void GridItem::Deselect() {
+  selected = false;
+  SetContainerScale(1);
+}
+
 void GridItem::ClickView() {
   HUD& hud = *HUD::Instance();
   if (itemName == "BucketWater" && hud.circleMask && hud.circleMask->Active()) hud.EndCircle();

@@ -36,6 +36,8 @@ class GridItem : public engine::Component {
   void OnDragBegin(engine::PointerButton button, engine::Vec2 at);
   void OnDrag(engine::Vec2 at);
   void OnDragEnd();
+  // No longer the chosen item: back to its plain size in the slot.
+  void Deselect();
 
   bool empty = true;
   bool selected = false;

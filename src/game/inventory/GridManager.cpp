@@ -152,7 +152,7 @@ void GridManager::CombineItems(GridItem* item1, GridItem* item2) {
 }
 
 void GridManager::ClearAllSelected() {
-  for (GridItem* slot : Slots()) slot->selected = false;
+  for (GridItem* slot : Slots()) slot->Deselect();
 }
 
 GridItem* GridManager::GetSelectedItem() const {

@@ -266,6 +266,24 @@ TEST_F(Briefcase, ASlotSoundsUnderThePointerAndWhenItsItemIsChosen) {
   EXPECT_EQ(Grid().selectedItem.Get(), &bucket);
 }
 
+// An item chosen in the briefcase and then used in the room is never hovered off; the next time the briefcase opens
+// it is drawn at the size of the others.
+TEST_F(Briefcase, AnItemUsedInTheRoomOpensAgainAtItsPlainSize) {
+  ASSERT_TRUE(hud->AddItem("Bucket"));
+  Frame();
+  GridItem& bucket = *Grid().Slots().at(0);
+  hud->selectedAction = HUD::Action::USE;
+  bucket.OnPointer({.kind = engine::PointerKind::Enter});
+  bucket.OnPointer({.kind = engine::PointerKind::Click});
+  ASSERT_EQ(Grid().selectedItem.Get(), &bucket);
+  EXPECT_GT(bucket.container->scale.x, 1);
+  Grid().selectedItem = nullptr;  // as the room's pair takes it
+  for (int i = 0; i < 50; ++i) Frame();
+  hud->ShowInventory();
+  EXPECT_FLOAT_EQ(bucket.container->scale.x, 1);
+  EXPECT_FALSE(bucket.selected);
+}
+
 // A drag let go over nothing drops the choice, unless the cartridge modal holds it.
 TEST_F(Briefcase, ADragOverNothingDropsTheChoiceUnlessTheCartridgeModalHoldsIt) {
   ASSERT_TRUE(hud->AddItem("Bucket"));
