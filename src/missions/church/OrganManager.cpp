@@ -21,6 +21,8 @@ namespace {
 constexpr int kHoses = 8;
 constexpr std::string_view kHoseNormal = "HoseNormal";
 constexpr std::string_view kInterior = "Interior";
+// The sheet's corner in pipe 7, until the chord blows it out.
+constexpr std::string_view kPaperStuck = "PaperStuck";
 constexpr std::string_view kChord[] = {"Chord3", "Chord4", "Chord5", "Chord6"};
 
 int Hose() {
@@ -52,6 +54,7 @@ int KeyNumber(std::string_view name) {
 LOOSE_ENDS_HANDLERS(OrganManager, game::BaseManager, ClickHose, PickUpChandellier, PressKey, Exit)
 
 void OrganManager::RestoreSceneState() {
+  if (Is(PREFS_CHURCH_PAPER_OFF_ORGAN)) Hide(kPaperStuck);
   if (Is(PREFS_CHURCH_ORGAN_PANEL_OFF)) {
     Hide(Items::PANEL);
     SpotOff(Items::PANEL);
